@@ -1,0 +1,253 @@
+// Finding and starting the system-information program MSINFO32.EXE.
+#include "about/sysinfo_lookup.h"
+
+#include "about/registry.h"
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace sysinfo {
+
+namespace {
+
+// The buffer taken back as text, cut at the size n of the data: a last data
+// byte of zero (a text's terminating zero) is dropped.
+std::string cutAtSize(const std::string& buffer, std::uint32_t n)
+{
+    if (n >= 1 && n <= buffer.size() && buffer[n - 1] == '\0')
+        return buffer.substr(0, n - 1);
+    return buffer.substr(0, n);
+}
+
+// Two upper-case hexadecimal digits for each byte, from the last to the first.
+std::string hexDigitsFromLast(const std::string& bytes)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) {
+        const auto byte = static_cast<unsigned char>(*it);
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0F];
+    }
+    return text;
+}
+
+void rejectZeroInName(const std::string& name)
+{
+    if (name.find('\0') != std::string::npos)
+        throw std::invalid_argument("file name holds a zero character");
+}
+
+// One lookup of the launcher. A value that is read but gives no text (one of
+// another type, or an empty one) names no program either.
+bool lookUp(const char* keyName, const char* valueName, std::string& pathText)
+{
+    return GetKeyValue(registry::kHkeyLocalMachine, keyName, valueName, pathText)
+        && !pathText.empty();
+}
+
+// False when the program is not found; throws when anything fails on the way.
+bool findAndStart(const LaunchServices& services)
+{
+    std::string pathText;
+    if (!lookUp(kProgramKey, kProgramValue, pathText)) {
+        if (!lookUp(kFolderKey, kFolderValue, pathText))
+            return false;
+        // The file name is appended as it is, also to a folder that already
+        // ends in a backslash.
+        const std::string fullName = pathText + kProgramFileName;
+        if (services.findFile(fullName).empty())
+            return false;
+        pathText = fullName;
+    }
+    services.startProgram(pathText);
+    return true;
+}
+
+} // namespace
+
+bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal)
+{
+    registry::Backend& backend = registry::currentBackend();
+
+    const registry::OpenResult opened = backend.open(KeyRoot, KeyName, kLookupAccess);
+    if (opened.status != registry::kSuccess) {
+        KeyVal.clear();
+        return false;
+    }
+    const registry::Handle key = opened.handle;
+
+    bool read = false;
+    try {
+        std::array<char, kBufferSize> buffer{};
+        std::uint32_t size = kBufferSize;
+        std::uint32_t type = 0;
+        const long status = backend.query(key, SubKeyRef, type,
+                                          reinterpret_cast<unsigned char*>(buffer.data()), size);
+        if (status == registry::kSuccess) {
+            const std::string text = cutAtSize(std::string(buffer.data(), buffer.size()), size);
+            switch (type) {
+            case registry::kRegSz:
+                KeyVal = text;
+                break;
+            case registry::kRegDword:
+                // The general formatting of this text, given no format, leaves
+                // it as it is: "&h000105" stays "&h000105".
+                KeyVal = "&h" + hexDigitsFromLast(text);
+                break;
+            default:
+                break; // read, but gives no text: KeyVal stays as it was
+            }
+            read = true;
+        }
+    } catch (...) {
+        backend.close(key);
+        throw;
+    }
+    backend.close(key);
+
+    if (!read)
+        KeyVal.clear();
+    return read;
+}
+
+void StartSysInfo(const LaunchServices& services)
+{
+    bool started = false;
+    try {
+        started = findAndStart(services);
+    } catch (...) {
+        started = false;
+    }
+    if (!started)
+        services.messageBox(kUnavailableMessage, 0);
+}
+
+#ifdef _WIN32
+
+std::string findNormalFile(const std::string& fullName)
+{
+    rejectZeroInName(fullName);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(fullName.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+            || error == ERROR_NO_MORE_FILES)
+            return {};
+        throw std::system_error(static_cast<int>(error), std::system_category(), fullName);
+    }
+    // Normal files only: no folders, hidden or system files.
+    constexpr DWORD notNormal =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    std::string name;
+    do {
+        if ((found.dwFileAttributes & notNormal) == 0) {
+            name = found.cFileName;
+            break;
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return name;
+}
+
+void startProgram(const std::string& pathText)
+{
+    rejectZeroInName(pathText);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(pathText.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                pathText);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+#else
+
+std::string findNormalFile(const std::string& fullName)
+{
+    rejectZeroInName(fullName);
+    struct stat status {};
+    if (::stat(fullName.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        throw std::system_error(errno, std::generic_category(), fullName);
+    }
+    if (!S_ISREG(status.st_mode))
+        return {};
+    const auto slash = fullName.find_last_of('/');
+    return slash == std::string::npos ? fullName : fullName.substr(slash + 1);
+}
+
+// The program is started by a short-lived child that starts it in turn and
+// ends at once, so the program does not stay a child of this process. A
+// failed exec is reported back through a pipe that closes on a good one.
+void startProgram(const std::string& pathText)
+{
+    rejectZeroInName(pathText);
+    char* const argv[] = {const_cast<char*>(pathText.c_str()), nullptr};
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        throw std::system_error(error, std::generic_category(), "fork");
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::execve(pathText.c_str(), argv, environ);
+            const int error = errno;
+            [[maybe_unused]] auto written = ::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        if (program < 0) {
+            const int error = errno;
+            [[maybe_unused]] auto written = ::write(report[1], &error, sizeof error);
+        }
+        ::_exit(0);
+    }
+
+    ::close(report[1]);
+    int childStatus = 0;
+    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error))
+        throw std::system_error(error, std::generic_category(), pathText);
+    if (got != 0)
+        throw std::runtime_error("cannot tell whether " + pathText + " started");
+}
+
+#endif
+
+} // namespace sysinfo

@@ -1,0 +1,46 @@
+#pragma once
+
+// The test's state and procedures, shared by the question window and the
+// procedures that run the test.
+
+#include "windows/int16.h"
+
+#include <QString>
+
+#include <array>
+
+namespace Modul1 {
+
+using rt::Integer;
+
+constexpr int kQuestionCount = 10;
+
+// The test state. Numbers start at 0, the prefix empty.
+inline Integer VariantNo = 0;      // 1..4, the row of the variant table
+inline QString ImagePrefix;        // picture-name prefix of the variant
+inline Integer QuestionNo = 0;     // the question on screen, 1..10
+inline Integer CorrectAnswer = 0;  // answer-key entry of the question on screen
+inline std::array<Integer, kQuestionCount> AnswerKey{}; // AnswerKey[n - 1]: right answer to question n
+inline Integer RightCount = 0;
+inline Integer WrongCount = 0;
+
+// One row of the variant table.
+struct Variant {
+    QString imagePrefix;
+    QString answerKeyFile;
+};
+// The row for variant 1..4.
+Variant VariantRow(Integer variantNo);
+
+// Reads the answer key of variant VariantNo, sets question 1 and shows it.
+void LoadVariant();
+
+// Shows question QuestionNo: clears the selection, loads its five pictures,
+// captions the question frame and sets CorrectAnswer.
+void ShowQuestion();
+
+// The picture names of question n: index 0 the question, 1..4 the answers.
+QString QuestionPictureName(const QString& prefix, int questionNo);
+QString AnswerPictureName(const QString& prefix, int questionNo, int answerNo);
+
+} // namespace Modul1

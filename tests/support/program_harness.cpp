@@ -1,0 +1,52 @@
+#include "support/program_harness.h"
+
+#include "testing/modul1.h"
+#include "windows/form.h"
+#include "windows/frm_main.h"
+#include "windows/picture_loader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+ProgramHarness::ProgramHarness(const QString& folder)
+    : previousDir_(QDir::currentPath())
+{
+    ResetTestState();
+    rt::ResetProgramEnd();
+    rt::SetMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
+    rt::SetEndHandler([this](int code) { endings.push_back(code); });
+    rt::SetPictureLoadObserver([this](const QString& name) { picturesLoaded << name; });
+    if (!folder.isEmpty())
+        QDir::setCurrent(folder);
+}
+
+ProgramHarness::~ProgramHarness()
+{
+    rt::DiscardAllForms();
+    FlushDeletes();
+    rt::SetMessageBoxHandler({});
+    rt::SetEndHandler({});
+    rt::SetPictureLoadObserver({});
+    rt::ResetProgramEnd();
+    ResetTestState();
+    QDir::setCurrent(previousDir_);
+}
+
+void ProgramHarness::Start()
+{
+    rt::RunEvent([] { frm_main.Load(); });
+}
+
+void ProgramHarness::FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void ResetTestState()
+{
+    Modul1::VariantNo = 0;
+    Modul1::ImagePrefix.clear();
+    Modul1::QuestionNo = 0;
+    Modul1::CorrectAnswer = 0;
+    Modul1::AnswerKey.fill(0);
+    Modul1::RightCount = 0;
+    Modul1::WrongCount = 0;
+}

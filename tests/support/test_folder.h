@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary folder holding a small test: an answer key and the pictures of
+// variant 1, each picture a plain coloured JPEG whose size tells it apart.
+class TestFolder {
+public:
+    TestFolder();
+
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const;
+
+    // Writes v1.txt with exactly this content.
+    void WriteKey(const QByteArray& content);
+    // Writes all 50 pictures.
+    void WriteAllPictures();
+    // Writes one picture of the given size.
+    void WritePicture(const QString& name, QSize size);
+    void WriteFile(const QString& name, const QByteArray& content);
+    void Remove(const QString& name);
+
+    // The size given to the picture of question n, answer k (0: the question).
+    static QSize PictureSize(int questionNo, int answerNo);
+
+    // A complete test with the key 2 4 1 3 3 1 2 4 4 2, one number a line.
+    static const QByteArray kStandardKey;
+
+private:
+    QTemporaryDir dir_;
+};

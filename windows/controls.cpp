@@ -1,0 +1,130 @@
+#include "windows/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace rt {
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+}
+
+QFont DesignFont(const QString& family, double points)
+{
+    QFont font(family);
+    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* container)
+    : QRadioButton(caption, container)
+{
+    // Qt's own exclusivity refuses to clear a checked button; ours does not.
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            clearOthers();
+    });
+}
+
+void OptionButton::setValue(bool value) { setChecked(value); }
+
+void OptionButton::nextCheckState()
+{
+    // A click selects; it never clears a selected option button.
+    setChecked(true);
+}
+
+void OptionButton::clearOthers()
+{
+    QWidget* container = parentWidget();
+    if (!container)
+        return;
+    const auto siblings = container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    for (OptionButton* other : siblings) {
+        if (other != this)
+            other->setChecked(false);
+    }
+}
+
+ImageBox::ImageBox(QWidget* container)
+    : QWidget(container)
+{
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void ImageBox::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void ImageBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.size() / picture_.devicePixelRatio());
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture_);
+    } else {
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    event->accept();
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    event->accept();
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+Frame::Frame(const QString& caption, QWidget* container)
+    : QGroupBox(caption, container)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Label::Label(const QString& caption, QWidget* container)
+    : QLabel(caption, container)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+PictureButton::PictureButton(const QPixmap& picture, QWidget* container)
+    : QPushButton(container)
+{
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+} // namespace rt

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace rt {
+
+// Window geometry is designed in twips; 15 twips make one pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int Tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// Places a control at left,top within its container with the given size, all
+// in twips.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A font of the given family and size in points, regular weight. Sizes are
+// turned into pixels at 96 dots per inch, the resolution the windows were
+// laid out for.
+QFont DesignFont(const QString& family, double points);
+
+// An option button. Option buttons in one container exclude each other: a
+// click, or setValue(true), selects one and clears the others;
+// setValue(false) clears that one alone and selects no other.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& caption, QWidget* container);
+
+    bool Value() const { return isChecked(); }
+    void setValue(bool value);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void clearOthers();
+};
+
+// An image box. With Stretch off it takes the size of the picture it is
+// given and keeps its top-left corner; with Stretch on the picture is scaled
+// to fill the box.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* container);
+
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+
+    const QPixmap& Picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+    bool pressed_ = false;
+};
+
+// A frame: a bordered box with its caption on the border.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(const QString& caption, QWidget* container);
+    QString Caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+};
+
+// A plain label: no border, no automatic sizing.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& caption, QWidget* container);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+// A command button that shows a picture alone, centred on its face.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QPixmap& picture, QWidget* container);
+};
+
+} // namespace rt

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace rt {
+
+// Turns a file name as the program writes it (".\v1.txt", "в1_1.jpg") into
+// one for this platform: backslashes become the native separator, and a
+// relative name stays relative to the current directory.
+QString PlatformFileName(const QString& name);
+
+// The name to show in an error report: the full path of the file.
+QString ReportedFileName(const QString& name);
+
+} // namespace rt

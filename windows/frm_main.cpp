@@ -1,0 +1,139 @@
+#include "windows/frm_main.h"
+
+#include "testing/modul1.h"
+#include "windows/frm_vhod.h"
+#include "windows/runtime.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QPixmap Asset(const char* name) { return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name)); }
+
+template <class Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+} // namespace
+
+FrmMain::FrmMain()
+{
+    setObjectName(QStringLiteral("frm_main"));
+    setWindowTitle(QStringLiteral("Ловирана"));
+
+    mnu_spravka = Named(menuBar()->addMenu(QStringLiteral("Справка")), "mnu_spravka");
+    mnu_o_programme = Named(mnu_spravka->addAction(QStringLiteral("О программе")), "mnu_o_programme");
+
+    QWidget* area = client();
+    const QFont font = rt::DesignFont(QStringLiteral("MS Sans Serif"), 18);
+
+    Frame1 = Named(new rt::Frame(QStringLiteral("Вопрос"), area), "Frame1");
+    rt::PlaceTwips(Frame1, 360, 120, 12735, 3255);
+    Frame1->setFont(font);
+    Img_Question = Named(new rt::ImageBox(Frame1), "Img_Question");
+    rt::PlaceTwips(Img_Question, 120, 480, 12495, 630);
+
+    Frame2 = Named(new rt::Frame(QStringLiteral("Варианты ответов"), area), "Frame2");
+    rt::PlaceTwips(Frame2, 360, 3600, 9495, 6975);
+    Frame2->setFont(font);
+
+    const int optionTops[4] = {960, 2400, 3960, 5640};
+    const int imageTops[4] = {840, 2280, 3840, 5400};
+    const QString captions[4] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
+    rt::OptionButton** options[4] = {&Option1, &Option2, &Option3, &Option4};
+    rt::ImageBox** images[4] = {&Img_var_1, &Img_var_2, &Img_var_3, &Img_var_4};
+    for (int i = 0; i < 4; ++i) {
+        *options[i] = Named(new rt::OptionButton(captions[i], Frame2), QByteArray("Option" + QByteArray::number(i + 1)).constData());
+        rt::PlaceTwips(*options[i], 360, optionTops[i], 615, 615);
+        (*options[i])->setFont(font);
+        *images[i] = Named(new rt::ImageBox(Frame2), QByteArray("Img_var_" + QByteArray::number(i + 1)).constData());
+        rt::PlaceTwips(*images[i], 1560, imageTops[i], 7455, 975);
+    }
+
+    cmb_Next = Named(new rt::PictureButton(Asset("arrow_up.bmp"), area), "cmb_Next");
+    rt::PlaceTwips(cmb_Next, 13200, 360, 855, 1455);
+    cmb_Next->setToolTip(QStringLiteral("Следующий вопрос"));
+    cmb_Previos = Named(new rt::PictureButton(Asset("arrow_down.bmp"), area), "cmb_Previos");
+    rt::PlaceTwips(cmb_Previos, 13200, 1920, 855, 1455);
+    cmb_Previos->setToolTip(QStringLiteral("Предыдущий вопрос"));
+    cmb_OK = Named(new rt::PictureButton(Asset("tick.bmp"), area), "cmb_OK");
+    rt::PlaceTwips(cmb_OK, 10080, 3840, 1815, 1575);
+    cmb_OK->setToolTip(QStringLiteral("Принять ответ"));
+    cmb_Cancel = Named(new rt::PictureButton(Asset("cross.bmp"), area), "cmb_Cancel");
+    rt::PlaceTwips(cmb_Cancel, 12000, 3840, 1815, 1575);
+    cmb_Cancel->setToolTip(QStringLiteral("Закончить тест"));
+
+    Image1 = Named(new rt::ImageBox(area), "Image1");
+    rt::PlaceTwips(Image1, 10080, 5640, 3735, 4905);
+    Image1->setStretch(true);
+    Image1->setPicture(Asset("axes.bmp"));
+
+    // Keyboard order: arrows, options from the last to the first, tick, cross.
+    QWidget::setTabOrder(cmb_Next, cmb_Previos);
+    QWidget::setTabOrder(cmb_Previos, Option4);
+    QWidget::setTabOrder(Option4, Option3);
+    QWidget::setTabOrder(Option3, Option2);
+    QWidget::setTabOrder(Option2, Option1);
+    QWidget::setTabOrder(Option1, cmb_OK);
+    QWidget::setTabOrder(cmb_OK, cmb_Cancel);
+
+    connect(cmb_Next, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Next_Click(); }); });
+    connect(cmb_Previos, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Previos_Click(); }); });
+    connect(cmb_OK, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_OK_Click(); }); });
+    connect(cmb_Cancel, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Cancel_Click(); }); });
+    connect(mnu_o_programme, &QAction::triggered, this, [this] { rt::RunEvent([this] { mnu_o_programme_Click(); }); });
+    for (int i = 0; i < 4; ++i) {
+        rt::OptionButton* option = *options[i];
+        connect(*images[i], &rt::ImageBox::Click, this, [option] { rt::RunEvent([option] { option->setValue(true); }); });
+    }
+
+    setClientGeometryTwips(2490, 2100, 14220, 10830);
+}
+
+void FrmMain::Form_Load()
+{
+    Modul1::VariantNo = 1;
+    Modul1::LoadVariant();
+    frm_main->setVisible(false);
+    frm_vhod->Show();
+}
+
+void FrmMain::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    frm_main.Unload();
+    frm_vhod.Unload();
+}
+
+void FrmMain::cmb_Next_Click() {}
+void FrmMain::cmb_Previos_Click() {}
+void FrmMain::cmb_OK_Click() {}
+void FrmMain::cmb_Cancel_Click() {}
+void FrmMain::mnu_o_programme_Click() {}
+
+void FrmMain::SelectVariant1()
+{
+    Modul1::VariantNo = 1;
+    Modul1::LoadVariant();
+}
+
+void FrmMain::SelectVariant2()
+{
+    Modul1::VariantNo = 2;
+    Modul1::LoadVariant();
+}
+
+void FrmMain::SelectVariant3()
+{
+    Modul1::VariantNo = 3;
+    Modul1::LoadVariant();
+}
+
+void FrmMain::SelectVariant4()
+{
+    Modul1::VariantNo = 4;
+    Modul1::LoadVariant();
+}

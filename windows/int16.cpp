@@ -1,0 +1,21 @@
+#include "windows/int16.h"
+
+#include "windows/runtime_error.h"
+
+#include <limits>
+
+namespace rt {
+
+namespace {
+Integer Checked(int value)
+{
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+        throw RuntimeError::Overflow();
+    return static_cast<Integer>(value);
+}
+} // namespace
+
+Integer Add16(Integer a, Integer b) { return Checked(int(a) + int(b)); }
+Integer Sub16(Integer a, Integer b) { return Checked(int(a) - int(b)); }
+
+} // namespace rt

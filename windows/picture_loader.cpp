@@ -1,0 +1,56 @@
+#include "windows/picture_loader.h"
+
+#include "windows/file_names.h"
+#include "windows/runtime_error.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace rt {
+
+namespace {
+std::function<void(const QString&)>& observer()
+{
+    static std::function<void(const QString&)> callback;
+    return callback;
+}
+} // namespace
+
+void SetPictureLoadObserver(std::function<void(const QString&)> callback) { observer() = std::move(callback); }
+
+QPixmap LoadPicture(const QString& fileName)
+{
+    if (observer())
+        observer()(fileName);
+
+    const QString path = PlatformFileName(fileName);
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw RuntimeError::FileNotFound(ReportedFileName(fileName));
+    if (info.isDir())
+        throw RuntimeError::PathFileAccess(ReportedFileName(fileName), QStringLiteral("это папка, а не файл"));
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        throw RuntimeError::InvalidPicture(ReportedFileName(fileName), QStringLiteral("файл не является рисунком"));
+
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
+            || qint64(size.width()) * size.height() > kMaxPicturePixels)) {
+        throw RuntimeError::InvalidPicture(
+            ReportedFileName(fileName),
+            QStringLiteral("рисунок слишком велик (%1 x %2 точек)").arg(size.width()).arg(size.height()));
+    }
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        throw RuntimeError::InvalidPicture(ReportedFileName(fileName),
+                                           QStringLiteral("рисунок не читается (%1)").arg(reader.errorString()));
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace rt

@@ -1,0 +1,115 @@
+#include "windows/runtime.h"
+
+#include "windows/app_object.h"
+#include "windows/form.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace rt {
+
+namespace {
+
+MessageBoxHandler& messageBoxHandler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+EndHandler& endHandler()
+{
+    static EndHandler handler;
+    return handler;
+}
+
+bool g_ended = false;
+int g_exitCode = 0;
+
+void ShowRealMessageBox(const MessageBoxRequest& request)
+{
+    QMessageBox box(request.style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    request.title, request.text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
+void SetEndHandler(EndHandler handler) { endHandler() = std::move(handler); }
+
+void MsgBox(const QString& text, int style, const QString& title)
+{
+    MessageBoxRequest request{text, style, title.isNull() ? App::Title() : title};
+    if (messageBoxHandler())
+        messageBoxHandler()(request);
+    else
+        ShowRealMessageBox(request);
+}
+
+void EndProgram(int exitCode)
+{
+    if (g_ended)
+        return;
+    g_ended = true;
+    g_exitCode = exitCode;
+    if (endHandler())
+        endHandler()(exitCode);
+    else if (QCoreApplication::instance())
+        QCoreApplication::exit(exitCode);
+}
+
+bool ProgramEnded() { return g_ended; }
+int ProgramExitCode() { return g_exitCode; }
+
+void ResetProgramEnd()
+{
+    g_ended = false;
+    g_exitCode = 0;
+}
+
+void ReportUnhandled(const RuntimeError& error)
+{
+    if (g_ended)
+        return;
+    const QString text = error.reportText();
+    QString oneLine = text;
+    oneLine.replace(QStringLiteral("\n\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QStringLiteral("; "));
+    std::fprintf(stderr, "lovirana: %s\n", oneLine.toLocal8Bit().constData());
+    std::fflush(stderr);
+    MsgBox(text, vbCritical);
+    EndProgram(1);
+}
+
+void InitRuntime(QApplication& app)
+{
+    // Classic look, where a frame's caption sits on its border.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        app.setStyle(style);
+
+    // Stand-ins for the fonts the windows were designed with.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont appFont(QStringLiteral("MS Sans Serif"));
+    appFont.setPixelSize(11);
+    app.setFont(appFont);
+
+    // The program lives while any window is loaded, hidden ones included.
+    app.setQuitOnLastWindowClosed(false);
+    app.setApplicationName(QStringLiteral("lovirana"));
+}
+
+int RunProgram(const std::function<void()>& startup)
+{
+    RunEvent(startup);
+    if (!ProgramEnded() && LoadedFormCount() > 0)
+        QApplication::exec();
+    if (!ProgramEnded())
+        EndProgram(0);
+    return ProgramExitCode();
+}
+
+} // namespace rt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "windows/runtime_error.h"
+
+#include <QString>
+
+#include <functional>
+#include <new>
+
+class QApplication;
+
+namespace rt {
+
+// Message-box style codes.
+enum MsgBoxStyle { vbOKOnly = 0, vbCritical = 16 };
+
+struct MessageBoxRequest {
+    QString text;
+    int style = vbOKOnly;
+    QString title; // always filled: the default title when none was given
+};
+
+// Shows a modal message box and returns when the user has closed it. With a
+// null title the application title is used.
+void MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// Seams: tests replace how a message box is shown and how the program ends,
+// so that neither blocks nor leaves the test process. An empty function
+// restores the default (a real message box; leaving the event loop).
+using MessageBoxHandler = std::function<void(const MessageBoxRequest&)>;
+using EndHandler = std::function<void(int exitCode)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
+void SetEndHandler(EndHandler handler);
+
+// Ends the program with the given exit status. After this no further event
+// procedure runs.
+void EndProgram(int exitCode);
+bool ProgramEnded();
+int ProgramExitCode();
+// Forgets an earlier end; for tests that run the program more than once.
+void ResetProgramEnd();
+
+// Reports an error that no procedure handled (a critical message box, and a
+// line on stderr) and ends the program with a non-zero status.
+void ReportUnhandled(const RuntimeError& error);
+
+// Runs one event procedure to completion. No exception leaves it: whatever
+// the procedure raises is reported and ends the program.
+template <class F>
+void RunEvent(F&& procedure) noexcept
+{
+    if (ProgramEnded())
+        return;
+    try {
+        procedure();
+    } catch (const RuntimeError& e) {
+        ReportUnhandled(e);
+    } catch (const std::bad_alloc&) {
+        ReportUnhandled(RuntimeError::OutOfMemory());
+    } catch (const std::exception& e) {
+        ReportUnhandled(RuntimeError(RuntimeError::kInternal, QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        ReportUnhandled(RuntimeError(RuntimeError::kInternal, RuntimeError::StandardDescription(RuntimeError::kInternal)));
+    }
+}
+
+// Sets up the application: widget style, fonts and the rule that the
+// process ends when no window is loaded (not when the last one is hidden).
+void InitRuntime(QApplication& app);
+
+// Runs the start-up procedure (which loads the start-up window), then the
+// event loop while any window is loaded. Returns the exit status.
+int RunProgram(const std::function<void()>& startup);
+
+} // namespace rt
