@@ -39,6 +39,16 @@ void LoadVariant();
 // captions the question frame and sets CorrectAnswer.
 void ShowQuestion();
 
+// Moving between the questions, held within 1..10; each ends in ShowQuestion.
+void NextQuestion();
+void PreviousQuestion();
+// Takes the selected answer, counts it and moves on; warns when none is selected.
+void AcceptAnswer();
+
+// The results window: fills and shows it; unloads it.
+void ShowResults();
+void CloseResults();
+
 // The picture names of question n: index 0 the question, 1..4 the answers.
 QString QuestionPictureName(const QString& prefix, int questionNo);
 QString AnswerPictureName(const QString& prefix, int questionNo, int answerNo);

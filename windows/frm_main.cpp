@@ -108,10 +108,10 @@ void FrmMain::Form_Unload(int& cancel)
     frm_vhod.Unload();
 }
 
-void FrmMain::cmb_Next_Click() {}
-void FrmMain::cmb_Previos_Click() {}
-void FrmMain::cmb_OK_Click() {}
-void FrmMain::cmb_Cancel_Click() {}
+void FrmMain::cmb_Next_Click() { Modul1::NextQuestion(); }
+void FrmMain::cmb_Previos_Click() { Modul1::PreviousQuestion(); }
+void FrmMain::cmb_OK_Click() { Modul1::AcceptAnswer(); }
+void FrmMain::cmb_Cancel_Click() { Modul1::ShowResults(); }
 void FrmMain::mnu_o_programme_Click() {}
 
 void FrmMain::SelectVariant1()

@@ -1,0 +1,67 @@
+#!/bin/sh
+# Cross-compiles the registry lookup with its Windows backend into a console
+# test and runs it under wine in a fresh, throwaway prefix.
+#
+#   run_registry_wine_test.sh <source-dir> <work-dir>
+#
+# Exits 0 when the test passes, 77 when mingw-w64 or wine is not installed.
+set -u
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 <source-dir> <work-dir>" >&2
+    exit 2
+fi
+src=$1
+work=$2
+
+cxx=x86_64-w64-mingw32-g++
+if ! command -v "$cxx" >/dev/null 2>&1; then
+    echo "skipped: $cxx not found (Debian package g++-mingw-w64-x86-64)"
+    exit 77
+fi
+wine=/usr/lib/wine/wine64
+if [ ! -x "$wine" ]; then
+    wine=$(command -v wine64 2>/dev/null || true)
+fi
+if [ -z "$wine" ] || [ ! -x "$wine" ]; then
+    echo "skipped: wine64 not found (Debian package wine64)"
+    exit 77
+fi
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver 2>/dev/null || true)
+
+mkdir -p "$work" || exit 2
+exe=$work/registry_wine_test.exe
+
+echo "compiling $exe"
+"$cxx" -std=c++20 -static -O1 -Wall -Wextra -I"$src" \
+    "$src/about/sysinfo_lookup.cpp" \
+    "$src/about/registry_windows.cpp" \
+    "$src/about/registry_memory.cpp" \
+    "$src/tests/wine/registry_wine_test.cpp" \
+    -ladvapi32 -o "$exe" || exit 1
+
+prefix=$(mktemp -d "$work/prefix.XXXXXX") || exit 2
+WINEPREFIX=$prefix/wine
+WINEDEBUG=-all
+# No Mono or Gecko: the test needs neither, and they would be offered for download.
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+unset DISPLAY WAYLAND_DISPLAY
+
+cleanup() {
+    if [ -n "$wineserver" ]; then
+        "$wineserver" -k >/dev/null 2>&1
+        "$wineserver" -w >/dev/null 2>&1
+    fi
+    rm -rf "$prefix"
+}
+trap cleanup EXIT
+
+start=$(date +%s.%N)
+"$wine" "$exe"
+rc=$?
+end=$(date +%s.%N)
+awk -v s="$start" -v e="$end" 'BEGIN { printf "wine step (prefix creation and test): %.1f s\n", e - s }'
+
+exit $rc
