@@ -1,4 +1,199 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The start-up and closing of the program as a pupil sees them: the entry
+// window, the start button, the question window and its answer pictures.
+
+#include "support/program_harness.h"
+#include "support/shown_windows.h"
+#include "support/test_folder.h"
+
+#include "testing/modul1.h"
+#include "windows/form.h"
+#include "windows/frm_main.h"
+#include "windows/frm_vhod.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+QList<bool> optionValues()
+{
+    return {frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
+            frm_main->Option4->Value()};
+}
+
+void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+struct StartedTest {
+    TestFolder folder;
+    ProgramHarness program;
+    StartedTest() : program((prepare(folder), folder.path())) { program.Start(); }
+    static void prepare(TestFolder& folder)
+    {
+        folder.WriteKey(TestFolder::kStandardKey);
+        folder.WriteAllPictures();
+    }
+};
+
+} // namespace
+
+class TestStartupWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsEntryWindowOnly();
+    void missingFirstQuestionPicture_data();
+    void missingFirstQuestionPicture();
+    void startButton();
+    void pictureClicksSelectOptions_data();
+    void pictureClicksSelectOptions();
+    void closing_data();
+    void closing();
+    void keyboardOrder();
+};
+
+void TestStartupWindows::startShowsEntryWindowOnly()
+{
+    ShownWindows windows;
+    StartedTest test;
+
+    QVERIFY(test.program.messages.empty());
+    QCOMPARE(windows.shown, QStringList{"FrmVhod"});
+    QVERIFY(frm_vhod->Visible());
+    QCOMPARE(frm_vhod->windowTitle(), QStringLiteral("Тест Ловирана"));
+    QCOMPARE(frm_vhod->Command1->text(), QStringLiteral("Начать тестирование"));
+    // The question window is loaded with question 1, out of view.
+    QVERIFY(frm_main.IsLoaded());
+    QVERIFY(!frm_main->Visible());
+    QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 1 из 10"));
+    QCOMPARE(rt::LoadedFormCount(), 2);
+}
+
+void TestStartupWindows::missingFirstQuestionPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the question") << QStringLiteral("в1_1.jpg");
+    QTest::newRow("the last answer") << QStringLiteral("в1_1_г.jpg");
+}
+
+// Without the pictures of question 1 the program never gets on screen: it
+// names the missing file and ends with a non-zero status.
+void TestStartupWindows::missingFirstQuestionPicture()
+{
+    QFETCH(QString, name);
+    TestFolder folder;
+    folder.WriteKey(TestFolder::kStandardKey);
+    folder.WriteAllPictures();
+    folder.Remove(name);
+
+    ShownWindows windows;
+    ProgramHarness program(folder.path());
+    program.Start();
+    QTest::qWait(20);
+
+    QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
+    QCOMPARE(program.messages.size(), size_t(1));
+    QVERIFY(program.messages.front().text.startsWith(QStringLiteral("Ошибка выполнения '53'")));
+    QVERIFY(program.messages.front().text.contains(QDir::toNativeSeparators(folder.filePath(name))));
+    QCOMPARE(program.endings, std::vector<int>{1});
+}
+
+void TestStartupWindows::startButton()
+{
+    StartedTest test;
+    clickCentre(frm_vhod->Command1);
+
+    QVERIFY(frm_main->Visible());
+    QVERIFY(!frm_vhod->Visible());
+    QVERIFY(frm_vhod.IsLoaded()); // hidden, not unloaded
+    QVERIFY(!test.program.ended());
+    QCOMPARE(Modul1::QuestionNo, rt::Integer(1));
+    QCOMPARE(optionValues(), QList<bool>({false, false, false, false}));
+}
+
+void TestStartupWindows::pictureClicksSelectOptions_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<bool>>("options");
+
+    QTest::newRow("answer а") << QStringList{"Img_var_1"} << QList<bool>{true, false, false, false};
+    QTest::newRow("answer г") << QStringList{"Img_var_4"} << QList<bool>{false, false, false, true};
+    QTest::newRow("б then в") << QStringList{"Img_var_2", "Img_var_3"} << QList<bool>{false, false, true, false};
+    QTest::newRow("same picture twice") << QStringList{"Img_var_2", "Img_var_2"} << QList<bool>{false, true, false, false};
+    QTest::newRow("option button then picture") << QStringList{"Option1", "Img_var_4"} << QList<bool>{false, false, false, true};
+    QTest::newRow("the question picture") << QStringList{"Img_Question"} << QList<bool>{false, false, false, false};
+    QTest::newRow("question picture keeps a choice") << QStringList{"Img_var_3", "Img_Question"}
+                                                     << QList<bool>{false, false, true, false};
+}
+
+void TestStartupWindows::pictureClicksSelectOptions()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<bool>, options);
+
+    StartedTest test;
+    clickCentre(frm_vhod->Command1);
+    for (const QString& name : clicks) {
+        QWidget* widget = frm_main->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        clickCentre(widget);
+    }
+    QCOMPARE(optionValues(), options);
+    QVERIFY(test.program.messages.empty());
+}
+
+void TestStartupWindows::closing_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("closed");
+
+    QTest::newRow("entry window before the start") << false << "frm_vhod";
+    QTest::newRow("question window after the start") << true << "frm_main";
+    QTest::newRow("question window by Unload") << true << "Unload frm_main";
+}
+
+// Closing either window removes both, and the program ends normally once
+// none is loaded, hidden ones included.
+void TestStartupWindows::closing()
+{
+    QFETCH(bool, started);
+    QFETCH(QString, closed);
+
+    StartedTest test;
+    if (started)
+        clickCentre(frm_vhod->Command1);
+
+    QVERIFY(test.program.endings.empty());
+    if (closed == "frm_vhod")
+        frm_vhod->close(); // as the close box does
+    else if (closed == "frm_main")
+        frm_main->close();
+    else
+        rt::RunEvent([] { frm_main.Unload(); });
+    ProgramHarness::FlushDeletes();
+
+    QVERIFY(!frm_main.IsLoaded());
+    QVERIFY(!frm_vhod.IsLoaded());
+    QCOMPARE(rt::LoadedFormCount(), 0);
+    QCOMPARE(test.program.endings, std::vector<int>{0});
+    QVERIFY(test.program.messages.empty());
+}
+
+// Tab walks the arrows, the options from the last to the first, then the
+// tick and the cross.
+void TestStartupWindows::keyboardOrder()
+{
+    StartedTest test;
+    const QStringList expected{"cmb_Next", "cmb_Previos", "Option4", "Option3", "Option2", "Option1", "cmb_OK",
+                               "cmb_Cancel"};
+    QStringList order;
+    QWidget* widget = frm_main->cmb_Next;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()
+            && frm_main->isAncestorOf(widget))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != frm_main->cmb_Next && order.size() < 20);
+    QCOMPARE(order, expected);
+}
+
+QTEST_MAIN(TestStartupWindows)
 #include "test_startup_windows.moc"
