@@ -1,0 +1,88 @@
+#!/bin/bash
+# Runs the program in a real X display the way a pupil uses it: the entry
+# window, the start button, answering, the results window, the About window,
+# and closing the question window. Run inside an X server (see run_e2e.sh).
+#
+#   run_in_display.sh <lovirana> <folder-with-a-test> [<screenshot-dir>]
+set -euo pipefail
+
+program=$1
+folder=$2
+shots=${3:-}
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+cd "$folder"
+"$program" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
+
+# window_id <exact title>: waits up to 10 s for a visible window with that title.
+window_id() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        kill -0 $pid 2>/dev/null || fail "the program ended while waiting for \"$1\""
+        sleep 0.1
+    done
+    fail "no window \"$1\""
+}
+
+# gone <exact title>: waits up to 10 s until no visible window has that title.
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" is still there"
+}
+
+# click <window> <x> <y>: a left click at a point of the window's client area.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# shot <window> <name>: a screenshot of the window, when asked for.
+shot() {
+    [ -n "$shots" ] || return 0
+    sleep 0.3
+    xwd -silent -id "$1" -frame > "$shots/$2.xwd" 2>/dev/null || true
+}
+
+# The entry window; its start button lies at (592, 576), 457 x 73 pixels.
+entry=$(window_id "Тест Ловирана")
+shot "$entry" entry
+click "$entry" 820 612
+gone "Тест Ловирана"
+main=$(window_id "Ловирана")
+shot "$main" question_1
+
+# More steps of the walk-through are kept in steps.d/, run in name order.
+here=$(dirname "$(readlink -f "$0")")
+for step in "$here"/steps.d/*.sh; do
+    [ -e "$step" ] || continue
+    # shellcheck source=/dev/null
+    . "$step"
+done
+
+# Closing the question window ends the program normally.
+wmctrl -F -c "Ловирана"
+status=
+for _ in $(seq 100); do
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid && status=0 || status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$status" ] || fail "the program did not end after its window was closed"
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS: the program ran in a real window and ended with status 0"
