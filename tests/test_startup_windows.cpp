@@ -99,9 +99,11 @@ void TestStartupWindows::missingFirstQuestionPicture()
 void TestStartupWindows::startButton()
 {
     StartedTest test;
+    const QStringList loadedAtStart = test.program.picturesLoaded;
     clickCentre(frm_vhod->Command1);
 
     QVERIFY(frm_main->Visible());
+    QCOMPARE(test.program.picturesLoaded, loadedAtStart); // nothing read again
     QVERIFY(!frm_vhod->Visible());
     QVERIFY(frm_vhod.IsLoaded()); // hidden, not unloaded
     QVERIFY(!test.program.ended());
