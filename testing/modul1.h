@@ -21,8 +21,14 @@ inline QString ImagePrefix;        // picture-name prefix of the variant
 inline Integer QuestionNo = 0;     // the question on screen, 1..10
 inline Integer CorrectAnswer = 0;  // answer-key entry of the question on screen
 inline std::array<Integer, kQuestionCount> AnswerKey{}; // AnswerKey[n - 1]: right answer to question n
-inline Integer RightCount = 0;
-inline Integer WrongCount = 0;
+inline Integer RightCount = 0;     // questions whose latest accepted answer was right
+inline Integer WrongCount = 0;     // questions whose latest accepted answer was wrong
+
+// How the latest accepted answer to a question went. A question is counted
+// once, by its latest answer: RightCount + WrongCount is the number of
+// questions answered, never more than 10.
+enum class Outcome : unsigned char { None, Right, Wrong };
+inline std::array<Outcome, kQuestionCount> Outcomes{}; // Outcomes[n - 1]: question n
 
 // One row of the variant table.
 struct Variant {
@@ -42,7 +48,8 @@ void ShowQuestion();
 // Moving between the questions, held within 1..10; each ends in ShowQuestion.
 void NextQuestion();
 void PreviousQuestion();
-// Takes the selected answer, counts it and moves on; warns when none is selected.
+// Takes the selected answer, records it as the answer to the question on
+// screen and moves on; warns when none is selected.
 void AcceptAnswer();
 
 // The results window: fills and shows it; unloads it.

@@ -49,4 +49,5 @@ void ResetTestState()
     Modul1::AnswerKey.fill(0);
     Modul1::RightCount = 0;
     Modul1::WrongCount = 0;
+    Modul1::Outcomes.fill(Modul1::Outcome::None);
 }
