@@ -119,6 +119,9 @@ void TestResultsWindow::layout()
         QCOMPARE(label->text(), text);
         QVERIFY(label->alignment() & Qt::AlignLeft);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // The whole caption on one line inside its box.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
+                 qPrintable(QString::number(QFontMetrics(label->font()).horizontalAdvance(text))));
     } else {
         auto* button = qobject_cast<QPushButton*>(control);
         QVERIFY(button);

@@ -3,7 +3,21 @@
 #include "testing/modul1.h"
 #include "windows/runtime.h"
 
+#include <QFontMetrics>
+
 namespace {
+
+// The stand-in for the design font runs a little wider than the font the
+// window was laid out with. A caption that would not fit on one line in its
+// box is narrowed until it does; its size stays.
+void FitCaption(rt::Label* label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    for (int stretch = 99; stretch >= 80 && QFontMetrics(font).horizontalAdvance(label->text()) > room; --stretch)
+        font.setStretch(stretch);
+    label->setFont(font);
+}
 
 rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* container, const QFont& font, int left,
                      int top, int width, int height)
@@ -12,6 +26,7 @@ rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* containe
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     rt::PlaceTwips(label, left, top, width, height);
+    FitCaption(label);
     return label;
 }
 
