@@ -131,7 +131,10 @@ void TestResultsWindow::layout()
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
     }
     QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(control->font().pixelSize(), 32); // 24 points at 96 dots per inch
+    // 24 points at 96 dots per inch; a caption too wide for its box in the
+    // stand-in font may come down a few pixels, never below four fifths.
+    QVERIFY2(control->font().pixelSize() <= 32 && control->font().pixelSize() > 32 * 4 / 5,
+             qPrintable(QString::number(control->font().pixelSize())));
     QCOMPARE(control->font().weight(), QFont::Normal);
 }
 

@@ -9,13 +9,15 @@ namespace {
 
 // The stand-in for the design font runs a little wider than the font the
 // window was laid out with. A caption that would not fit on one line in its
-// box is narrowed until it does; its size stays.
+// box is set a few pixels smaller until it does (at most a fifth smaller).
 void FitCaption(rt::Label* label)
 {
     QFont font = label->font();
     const int room = label->contentsRect().width();
-    for (int stretch = 99; stretch >= 80 && QFontMetrics(font).horizontalAdvance(label->text()) > room; --stretch)
-        font.setStretch(stretch);
+    const int designSize = font.pixelSize();
+    for (int size = designSize; size > designSize * 4 / 5 && QFontMetrics(font).horizontalAdvance(label->text()) > room;) {
+        font.setPixelSize(--size);
+    }
     label->setFont(font);
 }
 

@@ -5,6 +5,7 @@
 #include "windows/frm_main.h"
 #include "windows/picture_loader.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -12,6 +13,9 @@
 ProgramHarness::ProgramHarness(const QString& folder)
     : previousDir_(QDir::currentPath())
 {
+    // The look and fonts of the real program.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        rt::InitRuntime(*app);
     ResetTestState();
     rt::ResetProgramEnd();
     rt::SetMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
