@@ -1,0 +1,217 @@
+// Content that could hurt the program: every bad answer key or picture
+// stops the start-up quickly with a report that names the file and a
+// non-zero status, never a crash or a hang; a picture cut short is shown as
+// far as it decodes and the test goes on.
+
+#include "support/program_harness.h"
+#include "support/shown_windows.h"
+#include "support/test_folder.h"
+
+#include "windows/frm_main.h"
+#include "windows/frm_vhod.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+// The start-up of a hostile test must end within this time.
+constexpr qint64 kMaxStartupMs = 5000;
+
+constexpr qint64 kHundredMegabytes = 100LL * 1024 * 1024;
+
+QByteArray Jpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG", 90))
+        qFatal("cannot encode a JPEG");
+    return bytes;
+}
+
+// A picture with detail in every row: horizontal bands of colour.
+QImage Bands(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0; y < size.height(); y += 8)
+        painter.fillRect(0, y, size.width(), 8, QColor::fromHsv((y * 5) % 360, 200, 220));
+    return image;
+}
+
+// A small JPEG whose frame header claims the given size.
+QByteArray JpegClaimingSize(int width, int height)
+{
+    QByteArray bytes = Jpeg(Bands(QSize(16, 16)));
+    // Start of frame: FF C0..C2, length (2), precision (1), height (2), width (2).
+    for (int i = 2; i + 9 < bytes.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(bytes[i + 1]);
+        if (static_cast<unsigned char>(bytes[i]) == 0xFF && marker >= 0xC0 && marker <= 0xC2) {
+            bytes[i + 5] = char(height >> 8);
+            bytes[i + 6] = char(height & 0xFF);
+            bytes[i + 7] = char(width >> 8);
+            bytes[i + 8] = char(width & 0xFF);
+            return bytes;
+        }
+    }
+    qFatal("no frame header in the JPEG");
+    return {};
+}
+
+QByteArray BinaryBytes()
+{
+    // The start of a PNG file followed by every byte value from 255 down.
+    QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int i = 255; i >= 0; --i)
+        bytes.append(char(i));
+    return bytes;
+}
+
+// Fills `name` in the folder with hostile content of the given kind.
+void WriteHostile(TestFolder& folder, const QString& name, const QString& kind)
+{
+    folder.Remove(name);
+    const QString path = folder.filePath(name);
+    if (kind == "zero bytes") {
+        folder.WriteFile(name, QByteArray());
+    } else if (kind == "text") {
+        folder.WriteFile(name, "This is not a picture.\nЭто не рисунок.\n");
+    } else if (kind == "60000 x 60000") {
+        folder.WriteFile(name, JpegClaimingSize(60000, 60000));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (kind == "binary") {
+        folder.WriteFile(name, BinaryBytes());
+    } else if (kind == "100 MB of zero bytes") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kHundredMegabytes)); // sparse: nothing is written
+    } else if (kind == "100 MB of digits") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1024 * 1024, '7');
+        for (qint64 written = 0; written < kHundredMegabytes; written += chunk.size())
+            QCOMPARE(file.write(chunk), qint64(chunk.size()));
+    } else {
+        QFAIL(qPrintable("unknown kind " + kind));
+    }
+}
+
+} // namespace
+
+class TestHostileContent : public QObject {
+    Q_OBJECT
+private slots:
+    void stopsWithReport_data();
+    void stopsWithReport();
+    void truncatedPicture();
+};
+
+void TestHostileContent::stopsWithReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("zero-byte picture") << "в1_1.jpg"
+                                       << "zero bytes" << 481 << "файл не является рисунком";
+    QTest::newRow("text file named .jpg") << "в1_1_а.jpg"
+                                          << "text" << 481 << "файл не является рисунком";
+    QTest::newRow("JPEG header of 60000 x 60000") << "в1_1_б.jpg"
+                                                  << "60000 x 60000" << 481 << "рисунок слишком велик (60000 x 60000";
+    QTest::newRow("folder in place of a picture") << "в1_1_г.jpg"
+                                                  << "folder" << 75 << "это папка, а не файл";
+    QTest::newRow("key of binary bytes") << "v1.txt"
+                                         << "binary" << 13 << "элемент № 1 не является целым числом";
+    QTest::newRow("key of 100 MB of zero bytes") << "v1.txt"
+                                                 << "100 MB of zero bytes" << 13
+                                                 << "элемент № 1 не является целым числом";
+    QTest::newRow("key of 100 MB of digits") << "v1.txt"
+                                             << "100 MB of digits" << 13 << "элемент № 1 не является целым числом";
+    QTest::newRow("key that is a folder") << "v1.txt"
+                                          << "folder" << 75 << "это папка, а не файл";
+}
+
+void TestHostileContent::stopsWithReport()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, detail);
+
+    TestFolder folder;
+    folder.WriteKey(TestFolder::kStandardKey);
+    folder.WriteAllPictures();
+    WriteHostile(folder, name, kind);
+    if (QTest::currentTestFailed())
+        return;
+
+    ShownWindows windows;
+    ProgramHarness program(folder.path());
+    QElapsedTimer timer;
+    timer.start();
+    program.Start();
+    const qint64 elapsed = timer.elapsed();
+
+    QVERIFY2(elapsed < kMaxStartupMs, qPrintable(QStringLiteral("start-up took %1 ms").arg(elapsed)));
+    QCOMPARE(program.endings, std::vector<int>{1});
+    QCOMPARE(program.messages.size(), size_t(1));
+    const rt::MessageBoxRequest& report = program.messages.front();
+    QCOMPARE(report.style, int(rt::vbCritical));
+    QVERIFY2(report.text.startsWith(QStringLiteral("Ошибка выполнения '%1'").arg(errorNumber)), qPrintable(report.text));
+    QVERIFY2(report.text.contains(detail), qPrintable(report.text));
+    QVERIFY2(report.text.contains(QDir::toNativeSeparators(folder.filePath(name))), qPrintable(report.text));
+    QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
+}
+
+// A question picture cut in half: its first rows are shown at the picture's
+// full size, nothing is reported, and the test goes on.
+void TestHostileContent::truncatedPicture()
+{
+    const QSize size(400, 120);
+    const QImage whole = Bands(size);
+    const QByteArray bytes = Jpeg(whole);
+
+    TestFolder folder;
+    folder.WriteKey(TestFolder::kStandardKey);
+    folder.WriteAllPictures();
+    folder.WriteFile(QStringLiteral("в1_1.jpg"), bytes.left(bytes.size() / 2));
+
+    ProgramHarness program(folder.path());
+    QElapsedTimer timer;
+    timer.start();
+    program.Start();
+    QVERIFY(timer.elapsed() < kMaxStartupMs);
+
+    QVERIFY(program.messages.empty());
+    QVERIFY(!program.ended());
+    QVERIFY(frm_vhod->Visible());
+    const QImage shown = frm_main->Img_Question->Picture().toImage();
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(frm_main->Img_Question->size(), size);
+    // The top band decodes as it was written.
+    const QColor top = shown.pixelColor(size.width() / 2, 2);
+    const QColor expected = whole.pixelColor(size.width() / 2, 2);
+    QVERIFY2(qAbs(top.red() - expected.red()) < 24 && qAbs(top.green() - expected.green()) < 24
+                 && qAbs(top.blue() - expected.blue()) < 24,
+             qPrintable(top.name() + " instead of " + expected.name()));
+
+    QTest::mouseClick(frm_vhod->Command1, Qt::LeftButton, {}, frm_vhod->Command1->rect().center());
+    QVERIFY(frm_main->Visible());
+    QTest::mouseClick(frm_main->cmb_Next, Qt::LeftButton, {}, frm_main->cmb_Next->rect().center());
+    QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 2 из 10"));
+    QTest::mouseClick(frm_main->cmb_Previos, Qt::LeftButton, {}, frm_main->cmb_Previos->rect().center());
+    QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 1 из 10"));
+    QCOMPARE(frm_main->Img_Question->Picture().size(), size);
+    QVERIFY(program.messages.empty());
+    QVERIFY(!program.ended());
+}
+
+QTEST_MAIN(TestHostileContent)
+#include "test_hostile_content.moc"
