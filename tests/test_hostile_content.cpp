@@ -63,6 +63,24 @@ QByteArray JpegClaimingSize(int width, int height)
     return {};
 }
 
+// A bitmap whose header says it is stored top-down (a negative height), so
+// that its size is known only once it is decoded.
+QByteArray TopDownBitmap(int width, int height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Bands(QSize(4, 3)).save(&buffer, "BMP"))
+        qFatal("cannot encode a bitmap");
+    // Info header at 14: size (4), width (4), height (4), little-endian.
+    const qint32 fields[2] = {width, -height};
+    for (int f = 0; f < 2; ++f) {
+        for (int b = 0; b < 4; ++b)
+            bytes[18 + 4 * f + b] = char((quint32(fields[f]) >> (8 * b)) & 0xFF);
+    }
+    return bytes;
+}
+
 QByteArray BinaryBytes()
 {
     // The start of a PNG file followed by every byte value from 255 down.
@@ -83,6 +101,8 @@ void WriteHostile(TestFolder& folder, const QString& name, const QString& kind)
         folder.WriteFile(name, "This is not a picture.\nЭто не рисунок.\n");
     } else if (kind == "60000 x 60000") {
         folder.WriteFile(name, JpegClaimingSize(60000, 60000));
+    } else if (kind == "top-down 4 x 20000") {
+        folder.WriteFile(name, TopDownBitmap(4, 20000));
     } else if (kind == "folder") {
         QVERIFY(QDir(folder.path()).mkdir(name));
     } else if (kind == "binary") {
@@ -125,6 +145,9 @@ void TestHostileContent::stopsWithReport_data()
                                           << "text" << 481 << "файл не является рисунком";
     QTest::newRow("JPEG header of 60000 x 60000") << "в1_1_б.jpg"
                                                   << "60000 x 60000" << 481 << "рисунок слишком велик (60000 x 60000";
+    QTest::newRow("bitmap of 4 x 20000 stored top-down") << "в1_1_в.jpg"
+                                                         << "top-down 4 x 20000" << 481
+                                                         << "рисунок слишком велик (4 x 20000";
     QTest::newRow("folder in place of a picture") << "в1_1_г.jpg"
                                                   << "folder" << 75 << "это папка, а не файл";
     QTest::newRow("key of binary bytes") << "v1.txt"
