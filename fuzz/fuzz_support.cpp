@@ -1,0 +1,66 @@
+#include "fuzz_support.h"
+
+#include "windows/runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+QTemporaryDir* g_folder = nullptr;
+
+void RemoveFolder()
+{
+    QDir::setCurrent(QDir::tempPath());
+    delete g_folder;
+    g_folder = nullptr;
+}
+} // namespace
+
+void StartApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps a reference to the count: both live for the whole process.
+    static int argc = 1;
+    static char name[] = "lovirana_fuzz";
+    static char* argv[] = {name, nullptr};
+    auto* app = new QApplication(argc, argv);
+    rt::InitRuntime(*app);
+    rt::SetMessageBoxHandler([](const rt::MessageBoxRequest&) {});
+    rt::SetEndHandler([](int) {});
+
+    g_folder = new QTemporaryDir;
+    if (!g_folder->isValid() || !QDir::setCurrent(g_folder->path()))
+        Fail("cannot make a temporary folder");
+    std::atexit(RemoveFolder);
+}
+
+QString Folder() { return g_folder ? g_folder->path() : QString(); }
+
+void WriteFile(const QString& name, const std::uint8_t* data, std::size_t size)
+{
+    WriteFile(name, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+}
+
+void WriteFile(const QString& name, const QByteArray& content)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        Fail("cannot write", name);
+}
+
+void Fail(const char* what, const QString& detail)
+{
+    std::fprintf(stderr, "fuzz: %s %s\n", what, detail.toLocal8Bit().constData());
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// Set-up shared by the fuzz targets: a headless application with the
+// program's run-time settings, message boxes recorded instead of shown, and
+// the current directory a fresh temporary folder.
+namespace fuzz {
+
+// Starts the application once; later calls do nothing.
+void StartApplication();
+
+// The temporary folder that is the current directory.
+QString Folder();
+
+// Writes `size` bytes to `name` in the current directory, replacing it.
+void WriteFile(const QString& name, const std::uint8_t* data, std::size_t size);
+void WriteFile(const QString& name, const QByteArray& content);
+
+// Stops the fuzzer with a message: a broken promise of the code under test.
+[[noreturn]] void Fail(const char* what, const QString& detail = QString());
+
+} // namespace fuzz
