@@ -3,10 +3,10 @@
 
 #include "about/registry.h"
 
-#include <array>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -22,8 +22,9 @@ namespace sysinfo {
 
 namespace {
 
-// The buffer taken back as text, cut at the size n of the data: a last data
-// byte of zero (a text's terminating zero) is dropped.
+// The buffer taken back as text, one character a byte, cut at the size n of
+// the data: when the last data byte is zero (a text's terminating zero) it
+// is dropped, whatever the type.
 std::string cutAtSize(const std::string& buffer, std::uint32_t n)
 {
     if (n >= 1 && n <= buffer.size() && buffer[n - 1] == '\0')
@@ -44,35 +45,69 @@ std::string hexDigitsFromLast(const std::string& bytes)
     return text;
 }
 
+// General formatting with no format: a text stays as it is, so a number
+// read as "&h000105" is given back as that text, not as 261.
+std::string formatGeneral(const std::string& text)
+{
+    return text;
+}
+
 void rejectZeroInName(const std::string& name)
 {
     if (name.find('\0') != std::string::npos)
         throw std::invalid_argument("file name holds a zero character");
 }
 
-// One lookup of the launcher. A value that is read but gives no text (one of
-// another type, or an empty one) names no program either.
+FileSearch& fileSearch()
+{
+    static FileSearch search;
+    return search;
+}
+
+ProgramStart& programStart()
+{
+    static ProgramStart start;
+    return start;
+}
+
+std::string findFile(const std::string& fullName)
+{
+    return fileSearch() ? fileSearch()(fullName) : FindNormalFile(fullName);
+}
+
+void startProgram(const std::string& pathText)
+{
+    if (programStart())
+        programStart()(pathText);
+    else
+        StartProgramDirectly(pathText);
+}
+
+// One lookup under HKEY_LOCAL_MACHINE. A value that is read but gives no text
+// (one of another type, or an empty text) names no program either, so it
+// counts as not found.
 bool lookUp(const char* keyName, const char* valueName, std::string& pathText)
 {
     return GetKeyValue(registry::kHkeyLocalMachine, keyName, valueName, pathText)
         && !pathText.empty();
 }
 
-// False when the program is not found; throws when anything fails on the way.
-bool findAndStart(const LaunchServices& services)
+// Gives false when the program is not found; throws when anything fails on
+// the way, the start included.
+bool findAndStart()
 {
     std::string pathText;
     if (!lookUp(kProgramKey, kProgramValue, pathText)) {
         if (!lookUp(kFolderKey, kFolderValue, pathText))
             return false;
-        // The file name is appended as it is, also to a folder that already
-        // ends in a backslash.
+        // The file name is appended as it is, also to a folder text that
+        // already ends in a backslash.
         const std::string fullName = pathText + kProgramFileName;
-        if (services.findFile(fullName).empty())
+        if (findFile(fullName).empty())
             return false;
         pathText = fullName;
     }
-    services.startProgram(pathText);
+    startProgram(pathText);
     return true;
 }
 
@@ -92,21 +127,19 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
 
     bool read = false;
     try {
-        std::array<char, kBufferSize> buffer{};
+        std::string buffer(kBufferSize, '\0');
         std::uint32_t size = kBufferSize;
         std::uint32_t type = 0;
         const long status = backend.query(key, SubKeyRef, type,
                                           reinterpret_cast<unsigned char*>(buffer.data()), size);
         if (status == registry::kSuccess) {
-            const std::string text = cutAtSize(std::string(buffer.data(), buffer.size()), size);
+            const std::string text = cutAtSize(buffer, size);
             switch (type) {
             case registry::kRegSz:
                 KeyVal = text;
                 break;
             case registry::kRegDword:
-                // The general formatting of this text, given no format, leaves
-                // it as it is: "&h000105" stays "&h000105".
-                KeyVal = "&h" + hexDigitsFromLast(text);
+                KeyVal = formatGeneral("&h" + hexDigitsFromLast(text));
                 break;
             default:
                 break; // read, but gives no text: KeyVal stays as it was
@@ -124,21 +157,31 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
     return read;
 }
 
-void StartSysInfo(const LaunchServices& services)
+void SetFileSearch(FileSearch search)
+{
+    fileSearch() = std::move(search);
+}
+
+void SetProgramStart(ProgramStart start)
+{
+    programStart() = std::move(start);
+}
+
+void StartSysInfo(const MessageHandler& messageBox)
 {
     bool started = false;
     try {
-        started = findAndStart(services);
+        started = findAndStart();
     } catch (...) {
-        started = false;
+        started = false; // any failure on the way ends in the message
     }
     if (!started)
-        services.messageBox(kUnavailableMessage, 0);
+        messageBox(kUnavailableMessage, 0);
 }
 
 #ifdef _WIN32
 
-std::string findNormalFile(const std::string& fullName)
+std::string FindNormalFile(const std::string& fullName)
 {
     rejectZeroInName(fullName);
     WIN32_FIND_DATAA found;
@@ -164,7 +207,7 @@ std::string findNormalFile(const std::string& fullName)
     return name;
 }
 
-void startProgram(const std::string& pathText)
+void StartProgramDirectly(const std::string& pathText)
 {
     rejectZeroInName(pathText);
     STARTUPINFOA startup{};
@@ -182,7 +225,7 @@ void startProgram(const std::string& pathText)
 
 #else
 
-std::string findNormalFile(const std::string& fullName)
+std::string FindNormalFile(const std::string& fullName)
 {
     rejectZeroInName(fullName);
     struct stat status {};
@@ -200,7 +243,7 @@ std::string findNormalFile(const std::string& fullName)
 // The program is started by a short-lived child that starts it in turn and
 // ends at once, so the program does not stay a child of this process. A
 // failed exec is reported back through a pipe that closes on a good one.
-void startProgram(const std::string& pathText)
+void StartProgramDirectly(const std::string& pathText)
 {
     rejectZeroInName(pathText);
     char* const argv[] = {const_cast<char*>(pathText.c_str()), nullptr};

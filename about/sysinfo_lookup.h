@@ -1,6 +1,7 @@
 // Finding and starting the system-information program MSINFO32.EXE.
 //
-// All texts are bytes in the system's ANSI code page.
+// All texts are bytes in the system's ANSI code page. Nothing here uses Qt,
+// so the lookup also builds on its own against the Windows registry.
 #pragma once
 
 #include <cstdint>
@@ -11,50 +12,61 @@ namespace sysinfo {
 
 inline constexpr char kUnavailableMessage[] = "System Information Is Unavailable At This Time";
 
-// Where the registry names the program, in the order they are tried.
+// Where the registry names the program, in the order they are tried: the
+// program's full name, then the folder that holds it.
 inline constexpr char kProgramKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr char kProgramValue[] = "PATH";
 inline constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr char kFolderValue[] = "MSINFO";
 inline constexpr char kProgramFileName[] = "\\MSINFO32.EXE";
 
-// Every key is opened with read rights only (KEY_READ).
+// Every key is opened with read rights only (KEY_READ): the lookup never
+// writes, and an account that may only read still finds the program.
 inline constexpr std::uint32_t kLookupAccess = 0x20019u;
+// Room for a value's data; longer values are not read.
 inline constexpr std::uint32_t kBufferSize = 1024;
 
 // Reads the value `SubKeyRef` of the key `KeyName` under the root `KeyRoot`
-// from the current registry backend. A text value (REG_SZ) becomes `KeyVal`
-// without its terminating zero; a REG_DWORD becomes "&h" followed by its
-// hexadecimal digits, most significant first, with a top zero byte left out;
-// any other type leaves `KeyVal` as it was. Gives true when the value was
-// read; otherwise `KeyVal` becomes empty and the result is false. Values of
-// more than 1024 bytes are not read. Exceptions from the backend pass through
-// after the key has been closed.
+// from the current registry backend and gives true when it was read.
+// - REG_SZ: `KeyVal` becomes the text, without its terminating zero.
+// - REG_DWORD: `KeyVal` becomes "&h" followed by the number's hexadecimal
+//   digits, most significant first, a top byte of zero left out
+//   (261 gives "&h000105").
+// - any other type: `KeyVal` stays as it was.
+// A missing key, a key that cannot be opened for reading, a missing value and
+// one of more than 1024 bytes give false and an empty `KeyVal`. Whatever the
+// backend throws passes through, after the key has been closed.
 bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
-// Gives a non-empty name when `fullName` is an existing normal file and the
-// empty text when there is none; throws when the name cannot be searched.
-std::string findNormalFile(const std::string& fullName);
+// The file search: a non-empty name when `fullName` is an existing normal
+// file (no folder, hidden or system file), the empty text when there is none.
+// Throws when the name cannot be searched.
+using FileSearch = std::function<std::string(const std::string& fullName)>;
+// The program start: starts `pathText` itself as the program, in a normal
+// window, with no shell and no arguments, and returns without waiting for it.
+// Throws when it cannot be started.
+using ProgramStart = std::function<void(const std::string& pathText)>;
+// Shows `text` with the given style code under the default title and
+// returns when the user has closed it.
+using MessageHandler = std::function<void(const std::string& text, int style)>;
 
-// Starts `pathText` itself as a program, with no shell and no arguments, and
-// returns without waiting for it. Throws when it cannot be started.
-void startProgram(const std::string& pathText);
+// The system's own file search and program start.
+std::string FindNormalFile(const std::string& fullName);
+void StartProgramDirectly(const std::string& pathText);
 
-// What the launcher needs from outside. The file search and the program start
-// default to the functions above; the message box has no default.
-struct LaunchServices {
-    std::function<std::string(const std::string& fullName)> findFile = findNormalFile;
-    std::function<void(const std::string& pathText)> startProgram = sysinfo::startProgram;
-    // Shows `text` with the given style under the default title and returns
-    // when the user has closed it.
-    std::function<void(const std::string& text, int style)> messageBox;
-};
+// Seams: tests replace the file search and the program start. An empty
+// function restores the system's own.
+void SetFileSearch(FileSearch search);
+void SetProgramStart(ProgramStart start);
 
-// Looks the program up in the registry, the full program name first and then
-// the folder that holds it, and starts it. When it cannot be found or started,
-// or anything on the way throws, shows kUnavailableMessage with style 0
-// instead; nothing thrown before that reaches the caller.
-void StartSysInfo(const LaunchServices& services);
+// Looks the program up (GetKeyValue on the two places above, in order) and
+// starts it. When neither place names it, when the folder holds no
+// MSINFO32.EXE, when the start fails, or when anything on the way throws, it
+// shows kUnavailableMessage with style 0 through `messageBox` instead and
+// ends normally: nothing thrown on the way reaches the caller. A value that
+// is read but gives no text (another type, or an empty text) names no
+// program.
+void StartSysInfo(const MessageHandler& messageBox);
 
 } // namespace sysinfo

@@ -1,5 +1,6 @@
 #include "windows/frm_main.h"
 
+#include "about/frm_about.h"
 #include "testing/modul1.h"
 #include "windows/frm_vhod.h"
 #include "windows/runtime.h"
@@ -112,7 +113,7 @@ void FrmMain::cmb_Next_Click() { Modul1::NextQuestion(); }
 void FrmMain::cmb_Previos_Click() { Modul1::PreviousQuestion(); }
 void FrmMain::cmb_OK_Click() { Modul1::AcceptAnswer(); }
 void FrmMain::cmb_Cancel_Click() { Modul1::ShowResults(); }
-void FrmMain::mnu_o_programme_Click() {}
+void FrmMain::mnu_o_programme_Click() { frmAbout.Show(); }
 
 void FrmMain::SelectVariant1()
 {

@@ -53,13 +53,26 @@ HKEY createKey(HKEY root, const char* path)
     return key;
 }
 
+// Writes exactly `bytes`. The registry adds a terminating zero to a text
+// whose caller seems to have forgotten it (a zero right after the data), so
+// the data are handed over with a non-zero byte behind them; the size read
+// back proves what was stored.
 void setValue(HKEY key, const char* name, DWORD type, const std::string& bytes)
 {
-    const LONG status = RegSetValueExA(key, name, 0, type,
-                                       reinterpret_cast<const BYTE*>(bytes.data()),
-                                       static_cast<DWORD>(bytes.size()));
+    const std::string guarded = bytes + 'X';
+    LONG status = RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(guarded.data()),
+                                 static_cast<DWORD>(bytes.size()));
     if (status != ERROR_SUCCESS) {
         std::printf("cannot set value %s: %ld\n", name, static_cast<long>(status));
+        std::exit(2);
+    }
+    DWORD storedType = 0;
+    DWORD storedSize = 0;
+    status = RegQueryValueExA(key, name, nullptr, &storedType, nullptr, &storedSize);
+    if (status != ERROR_SUCCESS || storedType != type || storedSize != bytes.size()) {
+        std::printf("value %s stored as type %lu with %lu bytes, not %lu bytes\n", name,
+                    static_cast<unsigned long>(storedType), static_cast<unsigned long>(storedSize),
+                    static_cast<unsigned long>(bytes.size()));
         std::exit(2);
     }
 }
@@ -133,15 +146,23 @@ void launcher()
 {
     std::vector<std::string> started;
     std::vector<std::string> messages;
-    sysinfo::LaunchServices recording;
-    recording.startProgram = [&](const std::string& pathText) { started.push_back(pathText); };
-    recording.messageBox = [&](const std::string& text, int style) {
+    const sysinfo::ProgramStart recordStart = [&](const std::string& pathText) {
+        started.push_back(pathText);
+    };
+    const sysinfo::MessageHandler recordMessage = [&](const std::string& text, int style) {
         messages.push_back(text + " / style " + std::to_string(style));
     };
     const std::string message = std::string(sysinfo::kUnavailableMessage) + " / style 0";
+    auto run = [&] {
+        started.clear();
+        messages.clear();
+        sysinfo::StartSysInfo(recordMessage);
+    };
+
+    sysinfo::SetProgramStart(recordStart);
 
     // A fresh prefix has the program's key but no PATH in it, and no folder key.
-    sysinfo::StartSysInfo(recording);
+    run();
     check(started.empty() && messages.size() == 1 && messages[0] == message,
           "neither value present: the message, nothing started");
 
@@ -151,34 +172,34 @@ void launcher()
     HKEY location = createKey(HKEY_LOCAL_MACHINE, sysinfo::kFolderKey);
     setValue(location, sysinfo::kFolderValue, REG_SZ, folder + '\0');
 
-    started.clear();
-    messages.clear();
-    sysinfo::StartSysInfo(recording);
+    run();
     check(started.empty() && messages.size() == 1,
           "folder without the program: the message, nothing started");
 
     HANDLE file = CreateFileA((folder + "\\MSINFO32.EXE").c_str(), GENERIC_WRITE, 0, nullptr,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     CloseHandle(file);
-    started.clear();
-    messages.clear();
-    sysinfo::StartSysInfo(recording);
+    run();
     check(started.size() == 1 && started[0] == folder + "\\MSINFO32.EXE" && messages.empty(),
           "folder with the program: started " + (started.empty() ? "nothing" : started[0]));
+
+    // A folder text that ends in a backslash gets a second one.
+    setValue(location, sysinfo::kFolderValue, REG_SZ, folder + "\\" + '\0');
+    run();
+    check(started.size() == 1 && started[0] == folder + "\\\\MSINFO32.EXE" && messages.empty(),
+          "folder ending in a backslash: started " + (started.empty() ? "nothing" : started[0]));
 
     // The full program name wins; a name that is no program cannot start.
     HKEY program = createKey(HKEY_LOCAL_MACHINE, sysinfo::kProgramKey);
     setValue(program, sysinfo::kProgramValue, REG_SZ, folder + "\\nothing here.exe" + '\0');
-    sysinfo::LaunchServices real;
-    real.messageBox = recording.messageBox;
-    messages.clear();
-    sysinfo::StartSysInfo(real);
+    sysinfo::SetProgramStart({});
+    run();
     check(messages.size() == 1 && messages[0] == message,
           "program name that is no program: the message");
 
-    setValue(program, sysinfo::kProgramValue, REG_SZ, "C:\\windows\\system32\\hostname.exe");
-    messages.clear();
-    sysinfo::StartSysInfo(real);
+    setValue(program, sysinfo::kProgramValue, REG_SZ,
+             std::string("C:\\windows\\system32\\hostname.exe") + '\0');
+    run();
     check(messages.empty(), "program name of a real program: started, no message");
 
     RegDeleteValueA(program, sysinfo::kProgramValue);

@@ -1,0 +1,152 @@
+#include "about/frm_about.h"
+
+#include "about/sysinfo_lookup.h"
+#include "windows/app_object.h"
+#include "windows/runtime.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <string>
+
+namespace {
+
+template <class Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+                     int height)
+{
+    auto* label = Named(new rt::Label(caption, container), name);
+    label->setTextFormat(Qt::PlainText);
+    rt::PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+void SetBlackText(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    control->setPalette(palette);
+}
+
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(128, 128, 128);
+
+} // namespace
+
+FrmAbout::FrmAbout()
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    // A fixed dialog frame with a close box alone, kept out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    QWidget* area = client();
+    area->setAutoFillBackground(true);
+
+    // Made from the back to the front, so that each control lies in front of
+    // the ones made before it.
+    lblDisclaimer = MakeLabel("lblDisclaimer",
+                              QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" "
+                                             "Тарвенская область  г. Дальмирск"),
+                              area, 240, 1800, 4095, 465);
+    SetBlackText(lblDisclaimer);
+    lblVersion = MakeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
+    Line1[0] = Named(new LineControl(0, area, 105, 5654, 1680, kWhite, 2), "Line1");
+    lblTitle = MakeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
+    SetBlackText(lblTitle);
+    lblDescription = MakeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
+    SetBlackText(lblDescription);
+    Line1[1] = Named(new LineControl(1, area, 120, 5684, 1680, kGrey, 1), "Line1");
+
+    Image1 = Named(new rt::ImageBox(area), "Image1");
+    Image1->setStretch(true);
+    rt::PlaceTwips(Image1, 3240, 120, 2235, 1545);
+    Image1->setPicture(QPixmap(QStringLiteral(":/assets/axes.bmp")));
+
+    Label1 = MakeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
+
+    cmdOK = Named(new QPushButton(QStringLiteral("OK"), area), "cmdOK");
+    rt::PlaceTwips(cmdOK, 4440, 2040, 1260, 345);
+    cmdOK->setAutoDefault(false);
+    cmdOK->setDefault(true);
+
+    // The icon box takes the size of its icon plus its sunken border.
+    picIcon = Named(new QLabel(area), "picIcon");
+    picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picIcon->setAutoFillBackground(true);
+    picIcon->setFocusPolicy(Qt::StrongFocus);
+    const QPixmap icon(QStringLiteral(":/assets/about_icon.ico"));
+    picIcon->setPixmap(icon);
+    const int border = picIcon->frameWidth();
+    picIcon->setGeometry(rt::Tw(240), rt::Tw(240), icon.width() + 2 * border, icon.height() + 2 * border);
+
+    // Keyboard order: the button, then the icon box; labels take no focus.
+    QWidget::setTabOrder(cmdOK, picIcon);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmdOK_Click(); }); });
+
+    setClientGeometryTwips(6540, 4605, 5835, 2610);
+    setFixedSize(size());
+}
+
+void FrmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("О программе ") + rt::App::Title());
+    lblVersion->setCaption(QStringLiteral("Версия ") + QString::number(rt::App::Major()) + QLatin1Char('.')
+                           + QString::number(rt::App::Minor()) + QLatin1Char('.')
+                           + QString::number(rt::App::Revision()));
+    lblTitle->setCaption(rt::App::Title());
+}
+
+void FrmAbout::cmdOK_Click() { frmAbout.Unload(); }
+
+// Enter and Esc press the OK button, which is both the default and the
+// cancel button of the window.
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier) {
+            event->accept();
+            cmdOK->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    rt::Form::keyPressEvent(event);
+}
+
+bool FrmAbout::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                           QString& KeyVal)
+{
+    // The registry takes and gives texts in the system's 8-bit code page.
+    const std::string before = KeyVal.toLocal8Bit().toStdString();
+    std::string text = before;
+    const bool read = sysinfo::GetKeyValue(KeyRoot, KeyName.toLocal8Bit().toStdString(),
+                                           SubKeyRef.toLocal8Bit().toStdString(), text);
+    if (text != before)
+        KeyVal = QString::fromLocal8Bit(QByteArray::fromStdString(text));
+    return read;
+}
+
+void FrmAbout::StartSysInfo()
+{
+    sysinfo::StartSysInfo([](const std::string& text, int style) {
+        rt::MsgBox(QString::fromLocal8Bit(QByteArray::fromStdString(text)), style);
+    });
+}
+
+void FrmAbout::LaunchSystemInfo() { StartSysInfo(); }

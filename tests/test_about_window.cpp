@@ -1,0 +1,380 @@
+// The About window as the pupil meets it: chosen from the question window's
+// Help menu, its texts and layout, one window while it is open, a fresh one
+// after it was closed, and the test going on untouched beside it.
+
+#include "support/program_harness.h"
+#include "support/test_folder.h"
+
+#include "about/frm_about.h"
+#include "about/registry.h"
+#include "about/sysinfo_lookup.h"
+#include "testing/modul1.h"
+#include "windows/app_object.h"
+#include "windows/form.h"
+#include "windows/frm_main.h"
+#include "windows/frm_vhod.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QtTest>
+
+#include <array>
+
+namespace {
+
+void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// Справка, then О программе, with the mouse.
+void chooseAbout()
+{
+    QMenuBar* bar = frm_main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(frm_main->mnu_spravka->menuAction()).center());
+    QMenu* menu = frm_main->mnu_spravka;
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(frm_main->mnu_o_programme).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// The program started and the question window brought up by the start
+// button.
+struct RunningTest {
+    TestFolder folder;
+    ProgramHarness program;
+    RunningTest()
+        : program((prepare(folder), folder.path()))
+    {
+        program.Start();
+        clickCentre(frm_vhod->Command1);
+    }
+    static void prepare(TestFolder& folder)
+    {
+        folder.WriteKey(TestFolder::kStandardKey);
+        folder.WriteAllPictures();
+    }
+};
+
+// The test's state as the question window and its procedures share it.
+struct TestState {
+    rt::Integer variantNo = Modul1::VariantNo;
+    QString imagePrefix = Modul1::ImagePrefix;
+    rt::Integer questionNo = Modul1::QuestionNo;
+    rt::Integer correctAnswer = Modul1::CorrectAnswer;
+    std::array<rt::Integer, Modul1::kQuestionCount> answerKey = Modul1::AnswerKey;
+    rt::Integer rightCount = Modul1::RightCount;
+    rt::Integer wrongCount = Modul1::WrongCount;
+    QString frameCaption = frm_main->Frame1->Caption();
+    QList<bool> options{frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
+                        frm_main->Option4->Value()};
+
+    bool operator==(const TestState&) const = default;
+};
+
+int shownAboutWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<FrmAbout*>(widget) && widget->isVisible() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromHelpMenu();
+    void layout_data();
+    void layout();
+    void pictures();
+    void oneWindowWhileOpen();
+    void closing_data();
+    void closing();
+    void keyboardOrder();
+    void testGoesOnUntouched();
+    void outlivesQuestionWindow();
+    void launcher();
+};
+
+void TestAboutWindow::opensFromHelpMenu()
+{
+    RunningTest test;
+    QVERIFY(!frmAbout.IsLoaded());
+    chooseAbout();
+
+    QVERIFY(frmAbout.IsLoaded());
+    QVERIFY(frmAbout->isVisible());
+    QCOMPARE(shownAboutWindows(), 1);
+    QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
+    QCOMPARE(frmAbout->lblTitle->Caption(), rt::App::Title());
+    QVERIFY(!rt::App::Title().isEmpty());
+    QCOMPARE(frmAbout->lblVersion->Caption(), QStringLiteral("Версия 1.0.0"));
+    QCOMPARE(frmAbout->lblDisclaimer->Caption(),
+             QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" Тарвенская область  г. Дальмирск"));
+    QVERIFY(frmAbout->lblDisclaimer->wordWrap());
+    QCOMPARE(frmAbout->cmdOK->text(), QStringLiteral("OK"));
+    QVERIFY(frmAbout->cmdOK->isDefault());
+    QCOMPARE(frmAbout->focusWidget(), frmAbout->cmdOK);
+
+    // A fixed dialog of its own: no owner, modeless, no minimise or maximise
+    // button, out of the task bar, not resizable.
+    FrmAbout* about = &*frmAbout;
+    QCOMPARE(about->parentWidget(), nullptr);
+    QVERIFY(!about->isModal());
+    const Qt::WindowFlags flags = about->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QCOMPARE(about->client()->size(), QSize(rt::Tw(5835), rt::Tw(2610)));
+
+    // The question window stays usable beside it.
+    QVERIFY(frm_main->isVisible());
+    QVERIFY(frm_main->isEnabled());
+    QVERIFY(test.program.messages.empty());
+    QVERIFY(!test.program.ended());
+}
+
+void TestAboutWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(4440, 2040, 1260, 345);
+    QTest::newRow("Label1") << "Label1" << QRect(1800, 2280, 855, 255);
+    QTest::newRow("Image1") << "Image1" << QRect(3240, 120, 2235, 1545);
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(1050, 1125, 1845, 330);
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 1725, 240);
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(1080, 780, 1365, 225);
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(240, 1800, 4095, 465);
+}
+
+void TestAboutWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+
+    RunningTest test;
+    chooseAbout();
+    QWidget* control = frmAbout->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget(), frmAbout->client());
+    QCOMPARE(control->geometry(),
+             QRect(rt::Tw(twips.x()), rt::Tw(twips.y()), rt::Tw(twips.width()), rt::Tw(twips.height())));
+}
+
+// The icon with its border, the axes drawing stretched over its box, and
+// the two-tone separator: grey drawn over white.
+void TestAboutWindow::pictures()
+{
+    RunningTest test;
+    chooseAbout();
+
+    QLabel* icon = frmAbout->picIcon;
+    const QImage iconImage = icon->pixmap().toImage();
+    QCOMPARE(iconImage.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(iconImage.pixel(0, 0)), 0);      // transparent corner
+    QCOMPARE(qAlpha(iconImage.pixel(16, 22)), 255);  // the white box
+    QCOMPARE(icon->geometry(), QRect(rt::Tw(240), rt::Tw(240), 32 + 2 * icon->frameWidth(),
+                                     32 + 2 * icon->frameWidth()));
+    QCOMPARE(icon->frameWidth(), 2);
+
+    QVERIFY(frmAbout->Image1->Stretch());
+    QCOMPARE(frmAbout->Image1->Picture().toImage(), frm_main->Image1->Picture().toImage());
+    QCOMPARE(frmAbout->Image1->Picture().size(), QSize(400, 199));
+
+    const QImage shot = frmAbout->client()->grab().toImage();
+    const int y = rt::Tw(1680);
+    for (int x : {rt::Tw(600), rt::Tw(3000), rt::Tw(5600)}) {
+        QCOMPARE(QColor(shot.pixel(x, y)), QColor(128, 128, 128));
+        QCOMPARE(QColor(shot.pixel(x, y + 1)), QColor(255, 255, 255));
+    }
+    // Grey alone beyond the end of the white line, white alone before the
+    // start of the grey one.
+    QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y)), QColor(128, 128, 128));
+    QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y + 1)), frmAbout->client()->palette().color(QPalette::Window));
+    QCOMPARE(QColor(shot.pixel(rt::Tw(105), y + 1)), QColor(255, 255, 255));
+}
+
+void TestAboutWindow::oneWindowWhileOpen()
+{
+    RunningTest test;
+    chooseAbout();
+    QPointer<FrmAbout> first = &*frmAbout;
+    // A text that only a second Load would put back.
+    first->lblTitle->setCaption(QStringLiteral("marked"));
+
+    chooseAbout();
+
+    QCOMPARE(&*frmAbout, first.data());
+    QCOMPARE(frmAbout->lblTitle->Caption(), QStringLiteral("marked"));
+    QCOMPARE(shownAboutWindows(), 1);
+    QCOMPARE(rt::LoadedFormCount(), 3);
+}
+
+void TestAboutWindow::closing_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("OK button") << "click";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Enter on the keypad") << "keypad Enter";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Enter, focus on the icon") << "Enter icon";
+    QTest::newRow("Esc, focus on the icon") << "Esc icon";
+    QTest::newRow("close box") << "close";
+}
+
+// However it is closed, the window is gone, the test goes on, and the next
+// choice of the menu item builds it afresh.
+void TestAboutWindow::closing()
+{
+    QFETCH(QString, how);
+
+    RunningTest test;
+    chooseAbout();
+    QPointer<FrmAbout> first = &*frmAbout;
+    first->lblTitle->setCaption(QStringLiteral("marked"));
+
+    QWidget* target = how.endsWith("icon") ? static_cast<QWidget*>(first->picIcon) : first->cmdOK;
+    if (how == "click")
+        clickCentre(first->cmdOK);
+    else if (how == "close")
+        first->close();
+    else if (how.startsWith("Enter"))
+        QTest::keyClick(target, Qt::Key_Return);
+    else if (how == "keypad Enter")
+        QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::keyClick(target, Qt::Key_Escape);
+    ProgramHarness::FlushDeletes();
+
+    QVERIFY(first.isNull());
+    QVERIFY(!frmAbout.IsLoaded());
+    QCOMPARE(shownAboutWindows(), 0);
+    QCOMPARE(rt::LoadedFormCount(), 2);
+    QVERIFY(frm_main->isVisible());
+    QVERIFY(!test.program.ended());
+    QVERIFY(test.program.messages.empty());
+
+    chooseAbout();
+    QVERIFY(frmAbout.IsLoaded());
+    QCOMPARE(frmAbout->lblTitle->Caption(), rt::App::Title());
+    QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
+    QCOMPARE(frmAbout->lblVersion->Caption(), QStringLiteral("Версия 1.0.0"));
+    QCOMPARE(shownAboutWindows(), 1);
+}
+
+// Tab goes from the button to the icon box and back; labels take no focus.
+void TestAboutWindow::keyboardOrder()
+{
+    RunningTest test;
+    chooseAbout();
+    QStringList order;
+    QWidget* widget = frmAbout->cmdOK;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && frmAbout->isAncestorOf(widget))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != frmAbout->cmdOK && order.size() < 20);
+    QCOMPARE(order, QStringList({"cmdOK", "picIcon"}));
+}
+
+void TestAboutWindow::testGoesOnUntouched()
+{
+    RunningTest test;
+    clickCentre(frm_main->Img_var_2);
+    const TestState before;
+
+    chooseAbout();
+    QVERIFY(TestState() == before);
+
+    // Moving on and answering work beside it as without it.
+    clickCentre(frm_main->cmb_Next);
+    QCOMPARE(Modul1::QuestionNo, rt::Integer(2));
+    clickCentre(frm_main->Img_var_4); // the right answer to question 2
+    clickCentre(frm_main->cmb_OK);
+    QCOMPARE(Modul1::RightCount, rt::Integer(1));
+    QCOMPARE(Modul1::QuestionNo, rt::Integer(3));
+    QVERIFY(frmAbout->isVisible());
+    const TestState afterAnswer;
+
+    clickCentre(frmAbout->cmdOK);
+    ProgramHarness::FlushDeletes();
+    QVERIFY(TestState() == afterAnswer);
+    QVERIFY(test.program.messages.empty());
+}
+
+// Closing the question window leaves the About window open and the program
+// running; closing the About window then ends it.
+void TestAboutWindow::outlivesQuestionWindow()
+{
+    RunningTest test;
+    chooseAbout();
+
+    frm_main->close();
+    ProgramHarness::FlushDeletes();
+    QVERIFY(!frm_main.IsLoaded());
+    QVERIFY(!frm_vhod.IsLoaded());
+    QVERIFY(frmAbout.IsLoaded());
+    QVERIFY(frmAbout->isVisible());
+    QVERIFY(!test.program.ended());
+
+    clickCentre(frmAbout->cmdOK);
+    ProgramHarness::FlushDeletes();
+    QCOMPARE(rt::LoadedFormCount(), 0);
+    QCOMPARE(test.program.endings, std::vector<int>{0});
+}
+
+// The window's launcher hands over to the registry lookup and shows its
+// message under the default title.
+void TestAboutWindow::launcher()
+{
+    namespace reg = sysinfo::registry;
+    RunningTest test;
+    chooseAbout();
+    reg::MemoryRegistry registry;
+    reg::setCurrentBackend(&registry);
+    struct Restore {
+        ~Restore()
+        {
+            reg::setCurrentBackend(nullptr);
+            sysinfo::SetProgramStart({});
+            sysinfo::SetFileSearch({});
+        }
+    } restore;
+    QStringList starts;
+    sysinfo::SetProgramStart([&](const std::string& pathText) { starts << QString::fromStdString(pathText); });
+    sysinfo::SetFileSearch([](const std::string&) { return std::string(); });
+
+    frmAbout->StartSysInfo();
+    QCOMPARE(test.program.messages.size(), size_t(1));
+    QCOMPARE(test.program.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(test.program.messages[0].style, 0);
+    QCOMPARE(test.program.messages[0].title, rt::App::Title());
+    QVERIFY(starts.isEmpty());
+
+    const std::string path = "C:\\Tools\\msinfo32.exe";
+    registry.setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
+    frmAbout->StartSysInfo();
+    QCOMPARE(starts, QStringList{QString::fromStdString(path)});
+    QCOMPARE(test.program.messages.size(), size_t(1));
+
+    // Another type leaves the text alone, whatever it holds; a text value
+    // replaces it; a missing one empties it.
+    registry.setValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "expand", reg::kRegExpandSz, "%x%");
+    QString keyVal = QStringLiteral("Ловирана");
+    QVERIFY(frmAbout->GetKeyValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "expand", keyVal));
+    QCOMPARE(keyVal, QStringLiteral("Ловирана"));
+    QVERIFY(frmAbout->GetKeyValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, keyVal));
+    QCOMPARE(keyVal, QString::fromStdString(path));
+    QVERIFY(!frmAbout->GetKeyValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "missing", keyVal));
+    QCOMPARE(keyVal, QString());
+
+    QVERIFY(frmAbout->isVisible());
+    QCOMPARE(registry.openKeyCount(), 0);
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "test_about_window.moc"

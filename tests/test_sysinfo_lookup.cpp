@@ -1,0 +1,411 @@
+// The system-information lookup against the in-memory registry: reading one
+// value as text, and finding and starting MSINFO32.EXE or saying that it is
+// unavailable.
+
+#include "about/registry.h"
+#include "about/sysinfo_lookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace reg = sysinfo::registry;
+
+namespace {
+
+std::string bytes(const QByteArray& data) { return data.toStdString(); }
+QByteArray bytes(const std::string& data) { return QByteArray::fromStdString(data); }
+
+QByteArray dword(quint32 number)
+{
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data.append(char((number >> (8 * i)) & 0xFF));
+    return data;
+}
+
+QByteArray withZero(const QByteArray& text) { return text + QByteArray(1, '\0'); }
+
+// The in-memory registry with a few probes: what each query was handed, and
+// a failure on demand.
+class ProbeRegistry : public reg::MemoryRegistry {
+public:
+    std::vector<std::uint32_t> roomHandedIn;
+    std::vector<bool> bufferWasZero;
+    std::string failOpenOf; // a key whose open throws
+    bool failQuery = false;
+
+    reg::OpenResult open(std::uint32_t root, const std::string& path, std::uint32_t access) override
+    {
+        if (!failOpenOf.empty() && path == failOpenOf)
+            throw std::runtime_error("registry fault");
+        return MemoryRegistry::open(root, path, access);
+    }
+
+    long query(reg::Handle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+               std::uint32_t& size) override
+    {
+        roomHandedIn.push_back(size);
+        bool zero = true;
+        for (std::uint32_t i = 0; i < size; ++i)
+            zero = zero && data[i] == 0;
+        bufferWasZero.push_back(zero);
+        if (failQuery)
+            throw std::runtime_error("registry fault");
+        return MemoryRegistry::query(key, valueName, type, data, size);
+    }
+};
+
+// Makes a fresh registry current, and puts the registry and the seams back
+// afterwards.
+struct Registry {
+    ProbeRegistry store;
+    Registry() { reg::setCurrentBackend(&store); }
+    ~Registry()
+    {
+        reg::setCurrentBackend(nullptr);
+        sysinfo::SetFileSearch({});
+        sysinfo::SetProgramStart({});
+    }
+    QStringList keysOpened() const
+    {
+        QStringList paths;
+        for (const auto& request : store.openRequests())
+            paths << QString::fromStdString(request.path);
+        return paths;
+    }
+};
+
+const char kTestKey[] = "SOFTWARE\\Lovirana\\Test";
+
+// Stands for "the key exists but holds no such value".
+constexpr uint kKeyOnly = 0xFFFF;
+// Stands for "no key at all".
+constexpr uint kNoKey = 0;
+
+void store(reg::MemoryRegistry& registry, const char* key, const char* value, uint type, const QByteArray& data)
+{
+    if (type == kNoKey)
+        return;
+    if (type == kKeyOnly)
+        registry.addKey(reg::kHkeyLocalMachine, key);
+    else
+        registry.setValue(reg::kHkeyLocalMachine, key, value, type, bytes(data));
+}
+
+} // namespace
+
+class TestSysinfoLookup : public QObject {
+    Q_OBJECT
+private slots:
+    void getKeyValue_data();
+    void getKeyValue();
+    void accessRights_data();
+    void accessRights();
+    void registryFaultClosesKey();
+    void startSysInfo_data();
+    void startSysInfo();
+    void systemFileSearch_data();
+    void systemFileSearch();
+    void systemProgramStart_data();
+    void systemProgramStart();
+};
+
+void TestSysinfoLookup::getKeyValue_data()
+{
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("expectedRead");
+    QTest::addColumn<QByteArray>("expectedText");
+
+    const QByteArray tool = "C:\\Tools\\msinfo32.exe";
+    const QByteArray before = "before";
+    QTest::newRow("text with its terminating zero") << reg::kRegSz << withZero(tool) << true << tool;
+    QTest::newRow("text without terminating zero") << reg::kRegSz << tool << true << tool;
+    QTest::newRow("text of exactly 1024 bytes") << reg::kRegSz << QByteArray(1024, 'a') << true << QByteArray(1024, 'a');
+    QTest::newRow("1024 bytes, the last a zero") << reg::kRegSz << withZero(QByteArray(1023, 'a')) << true
+                                                 << QByteArray(1023, 'a');
+    QTest::newRow("text of 1025 bytes") << reg::kRegSz << QByteArray(1025, 'a') << false << QByteArray();
+    QTest::newRow("1025 bytes, the last a zero") << reg::kRegSz << withZero(QByteArray(1024, 'a')) << false
+                                                 << QByteArray();
+    QTest::newRow("only the terminating zero") << reg::kRegSz << withZero("") << true << QByteArray();
+    QTest::newRow("text with no data") << reg::kRegSz << QByteArray() << true << QByteArray();
+    QTest::newRow("zero inside the text") << reg::kRegSz << QByteArray("ab\0cd\0", 6) << true
+                                          << QByteArray("ab\0cd", 5);
+    QTest::newRow("number 261") << reg::kRegDword << dword(261) << true << QByteArray("&h000105");
+    QTest::newRow("number 0") << reg::kRegDword << dword(0) << true << QByteArray("&h000000");
+    QTest::newRow("number, top byte not 0") << reg::kRegDword << dword(0xFE0A0B0Cu) << true
+                                            << QByteArray("&hFE0A0B0C");
+    QTest::newRow("number, upper-case digits") << reg::kRegDword << dword(0x00ABCDEFu) << true
+                                               << QByteArray("&hABCDEF");
+    QTest::newRow("another type") << reg::kRegExpandSz << withZero("%SystemRoot%\\msinfo32.exe") << true << before;
+    QTest::newRow("another type, no data") << reg::kRegBinary << QByteArray() << true << before;
+    QTest::newRow("missing value") << kKeyOnly << QByteArray() << false << QByteArray();
+    QTest::newRow("missing key") << kNoKey << QByteArray() << false << QByteArray();
+}
+
+// Each row starts with "before" in KeyVal, so that a failure is seen to
+// empty it and another type is seen to leave it alone.
+void TestSysinfoLookup::getKeyValue()
+{
+    QFETCH(uint, type);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, expectedRead);
+    QFETCH(QByteArray, expectedText);
+
+    Registry registry;
+    store(registry.store, kTestKey, "PATH", type, data);
+
+    std::string keyVal = "before";
+    const bool read = sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal);
+
+    QCOMPARE(read, expectedRead);
+    QCOMPARE(bytes(keyVal), expectedText);
+    // One open, for reading only, and the key is closed again.
+    QCOMPARE(registry.store.openRequests().size(), size_t(1));
+    QCOMPARE(registry.store.openRequests()[0].root, reg::kHkeyLocalMachine);
+    QCOMPARE(registry.store.openRequests()[0].access, std::uint32_t(0x20019));
+    QCOMPARE(registry.store.openKeyCount(), 0);
+    if (type != kNoKey) {
+        QCOMPARE(registry.store.roomHandedIn, std::vector<std::uint32_t>{1024});
+        QCOMPARE(registry.store.bufferWasZero, std::vector<bool>{true});
+    }
+}
+
+void TestSysinfoLookup::accessRights_data()
+{
+    QTest::addColumn<uint>("granted");
+    QTest::addColumn<bool>("expectedRead");
+
+    QTest::newRow("all rights") << 0xFFFFFFFFu << true;
+    QTest::newRow("read rights only") << reg::kKeyRead << true;
+    QTest::newRow("less than read rights") << (reg::kKeyRead & ~reg::kKeyNotify) << false;
+}
+
+// An account that may only read the key still reads the value; one that may
+// not even do that gets false, as if the key were missing.
+void TestSysinfoLookup::accessRights()
+{
+    QFETCH(uint, granted);
+    QFETCH(bool, expectedRead);
+
+    Registry registry;
+    store(registry.store, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
+    registry.store.setGrantedAccess(granted);
+
+    std::string keyVal = "before";
+    QCOMPARE(sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal), expectedRead);
+    QCOMPARE(keyVal, expectedRead ? std::string("C:\\msinfo32.exe") : std::string());
+    QCOMPARE(registry.store.openKeyCount(), 0);
+}
+
+void TestSysinfoLookup::registryFaultClosesKey()
+{
+    Registry registry;
+    store(registry.store, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
+    registry.store.failQuery = true;
+
+    std::string keyVal = "before";
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal));
+    QCOMPARE(registry.store.openKeyCount(), 0);
+}
+
+void TestSysinfoLookup::startSysInfo_data()
+{
+    QTest::addColumn<uint>("programType");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<uint>("folderType");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QStringList>("files");    // what the file search finds
+    QTest::addColumn<QString>("fault");        // "start", "search", "registry", "read only" or none
+    QTest::addColumn<QStringList>("keysOpened");
+    QTest::addColumn<QStringList>("searched");
+    QTest::addColumn<QStringList>("startsTried");
+    QTest::addColumn<bool>("message");
+
+    const uint sz = reg::kRegSz;
+    const QString programKey = sysinfo::kProgramKey;
+    const QString folderKey = sysinfo::kFolderKey;
+    const QStringList both{programKey, folderKey};
+    const QByteArray tool = "C:\\Tools\\msinfo32.exe";
+    const QByteArray folder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
+    const QString inFolder = QString::fromLatin1(folder) + "\\MSINFO32.EXE";
+    const QStringList none;
+
+    QTest::newRow("first value names the program")
+        << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString()
+        << QStringList{programKey} << none << QStringList{tool} << false;
+    QTest::newRow("first value, keys readable only")
+        << sz << withZero(tool) << kNoKey << QByteArray() << none << QString("read only")
+        << QStringList{programKey} << none << QStringList{tool} << false;
+    QTest::newRow("second value, program in its folder")
+        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString()
+        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+    QTest::newRow("program key without its value")
+        << kKeyOnly << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString()
+        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+    QTest::newRow("second value, program not in its folder")
+        << kNoKey << QByteArray() << sz << withZero(folder) << none << QString()
+        << both << QStringList{inFolder} << none << true;
+    QTest::newRow("folder ending in a backslash")
+        << kNoKey << QByteArray() << sz << withZero(folder + "\\") << QStringList{QString(folder) + "\\\\MSINFO32.EXE"}
+        << QString() << both << QStringList{QString(folder) + "\\\\MSINFO32.EXE"}
+        << QStringList{QString(folder) + "\\\\MSINFO32.EXE"} << false;
+    QTest::newRow("neither value present")
+        << kNoKey << QByteArray() << kNoKey << QByteArray() << none << QString()
+        << both << none << none << true;
+    QTest::newRow("first value names no program")
+        << sz << withZero("C:\\nothing\\here.exe") << sz << withZero(folder) << QStringList{inFolder}
+        << QString("start") << QStringList{programKey} << none << QStringList{"C:\\nothing\\here.exe"} << true;
+    QTest::newRow("folder's program fails to start")
+        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("start")
+        << both << QStringList{inFolder} << QStringList{inFolder} << true;
+    QTest::newRow("file search fails")
+        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("search")
+        << both << QStringList{inFolder} << none << true;
+    QTest::newRow("registry fault at the first lookup")
+        << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString("registry")
+        << none << none << none << true;
+    // A value that is read but gives no text names no program: the next
+    // place is tried, and "\MSINFO32.EXE" is never looked for on its own.
+    QTest::newRow("first value empty, second absent")
+        << sz << withZero("") << kNoKey << QByteArray() << QStringList{"\\MSINFO32.EXE"} << QString()
+        << both << none << none << true;
+    QTest::newRow("first value empty, second names the folder")
+        << sz << withZero("") << sz << withZero(folder) << QStringList{inFolder} << QString()
+        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+    QTest::newRow("first value of another type")
+        << reg::kRegExpandSz << withZero("%SystemRoot%\\msinfo32.exe") << kNoKey << QByteArray()
+        << QStringList{"\\MSINFO32.EXE"} << QString() << both << none << none << true;
+    QTest::newRow("second value of another type")
+        << kNoKey << QByteArray() << reg::kRegExpandSz << withZero("%ProgramFiles%") << QStringList{"\\MSINFO32.EXE"}
+        << QString() << both << none << none << true;
+    QTest::newRow("second value empty")
+        << kNoKey << QByteArray() << sz << QByteArray() << QStringList{"\\MSINFO32.EXE"} << QString()
+        << both << none << none << true;
+}
+
+void TestSysinfoLookup::startSysInfo()
+{
+    QFETCH(uint, programType);
+    QFETCH(QByteArray, program);
+    QFETCH(uint, folderType);
+    QFETCH(QByteArray, folder);
+    QFETCH(QStringList, files);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, keysOpened);
+    QFETCH(QStringList, searched);
+    QFETCH(QStringList, startsTried);
+    QFETCH(bool, message);
+
+    Registry registry;
+    store(registry.store, sysinfo::kProgramKey, sysinfo::kProgramValue, programType, program);
+    store(registry.store, sysinfo::kFolderKey, sysinfo::kFolderValue, folderType, folder);
+    if (fault == "read only")
+        registry.store.setGrantedAccess(reg::kKeyRead);
+    if (fault == "registry")
+        registry.store.failOpenOf = sysinfo::kProgramKey;
+
+    QStringList searches;
+    QStringList starts;
+    sysinfo::SetFileSearch([&](const std::string& fullName) -> std::string {
+        searches << QString::fromStdString(fullName);
+        if (fault == "search")
+            throw std::runtime_error("bad file name");
+        return files.contains(QString::fromStdString(fullName)) ? "MSINFO32.EXE" : "";
+    });
+    sysinfo::SetProgramStart([&](const std::string& pathText) {
+        starts << QString::fromStdString(pathText);
+        if (fault == "start")
+            throw std::runtime_error("file not found");
+    });
+    std::vector<std::pair<std::string, int>> messages;
+
+    sysinfo::StartSysInfo([&](const std::string& text, int style) { messages.emplace_back(text, style); });
+
+    QCOMPARE(registry.keysOpened(), keysOpened);
+    QCOMPARE(searches, searched);
+    QCOMPARE(starts, startsTried);
+    using Shown = std::vector<std::pair<std::string, int>>;
+    const Shown expected = message ? Shown{{"System Information Is Unavailable At This Time", 0}} : Shown{};
+    QCOMPARE(messages, expected);
+    QCOMPARE(registry.store.openKeyCount(), 0);
+}
+
+void TestSysinfoLookup::systemFileSearch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("a file") << "MSINFO32.EXE" << true;
+    QTest::newRow("no such file") << "NOTHERE.EXE" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("in a missing folder") << "missing/MSINFO32.EXE" << false;
+}
+
+void TestSysinfoLookup::systemFileSearch()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("MSINFO32.EXE"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+
+    QCOMPARE(!sysinfo::FindNormalFile(dir.filePath(name).toStdString()).empty(), found);
+}
+
+void TestSysinfoLookup::systemProgramStart_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("a program") << "program" << true;
+    QTest::newRow("no such file") << "missing" << false;
+    QTest::newRow("a file that is no program") << "plain" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("empty path text") << "" << false;
+}
+
+// The program named by the path text itself is started; it leaves a file
+// behind to show that it ran.
+void TestSysinfoLookup::systemProgramStart()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, starts);
+
+    QTemporaryDir dir;
+    const QString ran = dir.filePath("ran");
+    QFile script(dir.filePath("program"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+
+    const std::string pathText = program.isEmpty() ? std::string() : dir.filePath(program).toStdString();
+    bool threw = false;
+    try {
+        sysinfo::StartProgramDirectly(pathText);
+    } catch (const std::exception&) {
+        threw = true;
+    }
+    QCOMPARE(!threw, starts);
+    if (starts)
+        QTRY_VERIFY(QFile::exists(ran));
+}
+
+QTEST_GUILESS_MAIN(TestSysinfoLookup)
+#include "test_sysinfo_lookup.moc"
