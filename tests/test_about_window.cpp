@@ -3,6 +3,7 @@
 // after it was closed, and the test going on untouched beside it.
 
 #include "support/program_harness.h"
+#include "support/started_test.h"
 #include "support/test_folder.h"
 
 #include "about/frm_about.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-
 // Справка, then О программе, with the mouse.
 void chooseAbout()
 {
@@ -35,24 +34,6 @@ void chooseAbout()
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(frm_main->mnu_o_programme).center());
     QTRY_VERIFY(!menu->isVisible());
 }
-
-// The program started and the question window brought up by the start
-// button.
-struct RunningTest {
-    TestFolder folder;
-    ProgramHarness program;
-    RunningTest()
-        : program((prepare(folder), folder.path()))
-    {
-        program.Start();
-        clickCentre(frm_vhod->Command1);
-    }
-    static void prepare(TestFolder& folder)
-    {
-        folder.WriteKey(TestFolder::kStandardKey);
-        folder.WriteAllPictures();
-    }
-};
 
 // The test's state as the question window and its procedures share it.
 struct TestState {
@@ -98,7 +79,7 @@ private slots:
 
 void TestAboutWindow::opensFromHelpMenu()
 {
-    RunningTest test;
+    StartedTest test;
     QVERIFY(!frmAbout.IsLoaded());
     chooseAbout();
 
@@ -155,7 +136,7 @@ void TestAboutWindow::layout()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
 
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
     QWidget* control = frmAbout->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
@@ -168,7 +149,7 @@ void TestAboutWindow::layout()
 // the two-tone separator: grey drawn over white.
 void TestAboutWindow::pictures()
 {
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
 
     QLabel* icon = frmAbout->picIcon;
@@ -199,7 +180,7 @@ void TestAboutWindow::pictures()
 
 void TestAboutWindow::oneWindowWhileOpen()
 {
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
     QPointer<FrmAbout> first = &*frmAbout;
     // A text that only a second Load would put back.
@@ -232,7 +213,7 @@ void TestAboutWindow::closing()
 {
     QFETCH(QString, how);
 
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
     QPointer<FrmAbout> first = &*frmAbout;
     first->lblTitle->setCaption(QStringLiteral("marked"));
@@ -269,7 +250,7 @@ void TestAboutWindow::closing()
 // Tab goes from the button to the icon box and back; labels take no focus.
 void TestAboutWindow::keyboardOrder()
 {
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
     QStringList order;
     QWidget* widget = frmAbout->cmdOK;
@@ -283,7 +264,7 @@ void TestAboutWindow::keyboardOrder()
 
 void TestAboutWindow::testGoesOnUntouched()
 {
-    RunningTest test;
+    StartedTest test;
     clickCentre(frm_main->Img_var_2);
     const TestState before;
 
@@ -310,7 +291,7 @@ void TestAboutWindow::testGoesOnUntouched()
 // running; closing the About window then ends it.
 void TestAboutWindow::outlivesQuestionWindow()
 {
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
 
     frm_main->close();
@@ -332,7 +313,7 @@ void TestAboutWindow::outlivesQuestionWindow()
 void TestAboutWindow::launcher()
 {
     namespace reg = sysinfo::registry;
-    RunningTest test;
+    StartedTest test;
     chooseAbout();
     reg::MemoryRegistry registry;
     reg::setCurrentBackend(&registry);

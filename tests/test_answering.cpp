@@ -3,6 +3,7 @@
 // results window then shows.
 
 #include "support/program_harness.h"
+#include "support/started_test.h"
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The right answers of TestFolder::kStandardKey.
 const int kKey[10] = {2, 4, 1, 3, 3, 1, 2, 4, 4, 2};
-
-void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 QList<bool> optionValues()
 {
@@ -59,21 +58,6 @@ QStringList questionPictures(int n)
         names << Modul1::AnswerPictureName(QStringLiteral("в1"), n, k);
     return names;
 }
-
-struct StartedTest {
-    TestFolder folder;
-    ProgramHarness program;
-    StartedTest() : program((prepare(folder), folder.path()))
-    {
-        program.Start();
-        clickCentre(frm_vhod->Command1);
-    }
-    static void prepare(TestFolder& folder)
-    {
-        folder.WriteKey(TestFolder::kStandardKey);
-        folder.WriteAllPictures();
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // open, a fresh one after it was closed, and the end of the program.
 
 #include "support/program_harness.h"
+#include "support/started_test.h"
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
@@ -15,8 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 // Accepts the answer of the given number to the question on screen.
 void answer(int k)
@@ -52,22 +51,6 @@ void closeResults(const QString& how)
         frm_Statistika->close(); // the close box; the window unloads itself
     ProgramHarness::FlushDeletes();
 }
-
-// Started with the key 2 4 1 3 3 1 2 4 4 2 and the question window on screen.
-struct StartedTest {
-    TestFolder folder;
-    ProgramHarness program;
-    StartedTest() : program((prepare(folder), folder.path()))
-    {
-        program.Start();
-        clickCentre(frm_vhod->Command1);
-    }
-    static void prepare(TestFolder& folder)
-    {
-        folder.WriteKey(TestFolder::kStandardKey);
-        folder.WriteAllPictures();
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // window, the start button, the question window and its answer pictures.
 
 #include "support/program_harness.h"
+#include "support/started_test.h"
 #include "support/shown_windows.h"
 #include "support/test_folder.h"
 
@@ -20,19 +21,6 @@ QList<bool> optionValues()
     return {frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
             frm_main->Option4->Value()};
 }
-
-void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-
-struct StartedTest {
-    TestFolder folder;
-    ProgramHarness program;
-    StartedTest() : program((prepare(folder), folder.path())) { program.Start(); }
-    static void prepare(TestFolder& folder)
-    {
-        folder.WriteKey(TestFolder::kStandardKey);
-        folder.WriteAllPictures();
-    }
-};
 
 } // namespace
 
@@ -53,7 +41,7 @@ private slots:
 void TestStartupWindows::startShowsEntryWindowOnly()
 {
     ShownWindows windows;
-    StartedTest test;
+    StartedTest test(false);
 
     QVERIFY(test.program.messages.empty());
     QCOMPARE(windows.shown, QStringList{"FrmVhod"});
@@ -98,7 +86,7 @@ void TestStartupWindows::missingFirstQuestionPicture()
 
 void TestStartupWindows::startButton()
 {
-    StartedTest test;
+    StartedTest test(false);
     const QStringList loadedAtStart = test.program.picturesLoaded;
     clickCentre(frm_vhod->Command1);
 
@@ -131,7 +119,7 @@ void TestStartupWindows::pictureClicksSelectOptions()
     QFETCH(QStringList, clicks);
     QFETCH(QList<bool>, options);
 
-    StartedTest test;
+    StartedTest test(false);
     clickCentre(frm_vhod->Command1);
     for (const QString& name : clicks) {
         QWidget* widget = frm_main->findChild<QWidget*>(name);
@@ -159,7 +147,7 @@ void TestStartupWindows::closing()
     QFETCH(bool, started);
     QFETCH(QString, closed);
 
-    StartedTest test;
+    StartedTest test(false);
     if (started)
         clickCentre(frm_vhod->Command1);
 
@@ -183,7 +171,7 @@ void TestStartupWindows::closing()
 // tick and the cross.
 void TestStartupWindows::keyboardOrder()
 {
-    StartedTest test;
+    StartedTest test(false);
     const QStringList expected{"cmb_Next", "cmb_Previos", "Option4", "Option3", "Option2", "Option1", "cmb_OK",
                                "cmb_Cancel"};
     QStringList order;
