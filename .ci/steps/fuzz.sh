@@ -30,9 +30,11 @@ trap 'rm -rf "$work"' EXIT
 declare -A pids
 for t in "${targets[@]}"; do
   # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
+  # Every seed is kept even when it adds no coverage: Qt's image decoders are
+  # not instrumented, so seeds of different formats look alike to libFuzzer.
   mkdir -p "$work/$t"
   "$build/fuzz_$t" "$work/$t" "$root/fuzz/corpus/$t" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -keep_seed=1 \
     -print_final_stats=1 -artifact_prefix="$artifacts/$t-" >"$work/$t.log" 2>&1 &
   pids[$t]=$!
 done
