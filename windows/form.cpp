@@ -4,6 +4,8 @@
 #include "windows/runtime.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <vector>
@@ -25,8 +27,29 @@ int g_loaded = 0;
 Form::Form()
     : client_(new QWidget(this))
 {
-    setCentralWidget(client_);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setGeometry(0, 0, width(), menuHeight());
+        client_->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight()));
+    }
+    return menuBar_;
+}
+
+int Form::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+// The menu bar runs across the top; the client area fills the rest.
+void Form::resizeEvent(QResizeEvent* event)
+{
+    const int bar = menuHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), bar);
+    client_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    QWidget::resizeEvent(event);
 }
 
 Form::~Form() = default;
@@ -40,11 +63,9 @@ void Form::Show()
 
 void Form::setClientGeometryTwips(int left, int top, int width, int height)
 {
-    client_->setMinimumSize(0, 0);
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    const QSize size(Tw(width), Tw(height) + menuHeight);
-    resize(size);
-    move(Tw(left), std::max(0, Tw(top) - menuHeight));
+    const int bar = menuHeight();
+    resize(Tw(width), Tw(height) + bar);
+    move(Tw(left), std::max(0, Tw(top) - bar));
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -61,7 +82,7 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     everShown_ = true;
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 FormInstanceBase::FormInstanceBase() { instances().push_back(this); }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
+
+class QMenuBar;
 
 namespace rt {
 
@@ -9,7 +11,7 @@ class FormInstanceBase;
 // A window of the program. Its layout is built by the constructor of the
 // derived class ("design time"); Form_Load runs when the window is loaded
 // through its global instance, Form_Unload when it is unloaded.
-class Form : public QMainWindow {
+class Form : public QWidget {
     Q_OBJECT
 public:
     Form();
@@ -27,6 +29,9 @@ public:
     // The client area that holds the controls.
     QWidget* client() const { return client_; }
 
+    // The window's menu bar, above the client area; made by the first call.
+    QMenuBar* menuBar();
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }
@@ -36,10 +41,14 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class FormInstanceBase;
+    int menuHeight() const;
+
     QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
     FormInstanceBase* instance_ = nullptr;
     bool unloading_ = false;
     bool everShown_ = false;
