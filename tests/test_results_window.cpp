@@ -113,7 +113,8 @@ void TestResultsWindow::layout()
         QVERIFY(!button->autoDefault());
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
     }
-    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif, drawn in its stand-in.
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
     // 24 points at 96 dots per inch; a caption too wide for its box in the
     // stand-in font may come down a few pixels, never below four fifths.
     QVERIFY2(control->font().pixelSize() <= 32 && control->font().pixelSize() > 32 * 4 / 5,

@@ -12,9 +12,18 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
 }
 
+QString StandInFamily(const QString& designFamily)
+{
+    if (designFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (designFamily.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    return designFamily;
+}
+
 QFont DesignFont(const QString& family, double points)
 {
-    QFont font(family);
+    QFont font(StandInFamily(family));
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setWeight(QFont::Normal);
     font.setItalic(false);

@@ -18,9 +18,15 @@ constexpr int Tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPix
 // in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
-// A font of the given family and size in points, regular weight. Sizes are
-// turned into pixels at 96 dots per inch, the resolution the windows were
-// laid out for.
+// The installed font that stands in for a family the windows were designed
+// with (the same metrics): Liberation Sans for MS Sans Serif, Liberation Mono
+// for Courier New. Any other family is its own stand-in.
+QString StandInFamily(const QString& designFamily);
+
+// A font of the given design family (asked for by its stand-in's name, which
+// spares the font system a search for a family that is not installed) and
+// size in points, regular weight. Sizes are turned into pixels at 96 dots per
+// inch, the resolution the windows were laid out for.
 QFont DesignFont(const QString& family, double points);
 
 // An option button. Option buttons in one container exclude each other: a

@@ -1,6 +1,7 @@
 #include "windows/runtime.h"
 
 #include "windows/app_object.h"
+#include "windows/controls.h"
 #include "windows/form.h"
 
 #include <QApplication>
@@ -91,9 +92,9 @@ void InitRuntime(QApplication& app)
         app.setStyle(style);
 
     // Stand-ins for the fonts the windows were designed with.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont appFont(QStringLiteral("MS Sans Serif"));
+    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New")})
+        QFont::insertSubstitution(family, StandInFamily(family));
+    QFont appFont(StandInFamily(QStringLiteral("MS Sans Serif")));
     appFont.setPixelSize(11);
     app.setFont(appFont);
 
