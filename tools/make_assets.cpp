@@ -1,5 +1,5 @@
-// make_assets: draws the pictures that the windows carry (Parts 1.103 and
-// 2.101 of the specification) and writes them into the directory given as
+// make_assets: draws the pictures that the windows carry (the question
+// window and the About window) and writes them into the directory given as
 // the first argument:
 //
 //   tick.bmp, cross.bmp        121 x 106, 24-bit: the tick and cross buttons
@@ -235,7 +235,7 @@ void glyph(QImage &img, int x, int y, const std::array<const char *, N> &rows, Q
                 setPx(img, x + i, y + int(r), c);
 }
 
-// --- The button face of the tick and the cross (Part 1.103) -------------------
+// --- The button face of the tick and the cross ---------------------------------
 
 constexpr int kFaceW = 121;
 constexpr int kFaceH = 106;
@@ -305,7 +305,7 @@ QImage drawTick()
     return img;
 }
 
-// --- The double arrows (Part 1.103) ---------------------------------------------
+// --- The double arrows ----------------------------------------------------------
 
 // Upward double arrow: on white, two equal red arrowheads, tips up, each 7
 // rows tall (3, 3, 5, 7, 7, 9, 9 pixels wide), filling rows 1 to 14, 9 pixels
@@ -327,7 +327,7 @@ QImage drawArrow(bool up)
     return img;
 }
 
-// --- The drawing of two straight lines on X and Y axes (Part 1.103) ----------
+// --- The drawing of two straight lines on X and Y axes -------------------------
 
 QImage drawAxes()
 {
@@ -385,7 +385,7 @@ QImage drawAxes()
     return img;
 }
 
-// --- The About icon (Part 2.101) ------------------------------------------------
+// --- The About icon -------------------------------------------------------------
 
 // The standard 16-colour palette, in the order of the Windows 16-colour icons.
 const std::array<QRgb, 16> kPalette = {

@@ -2,8 +2,8 @@
 //
 //   make_sample <output-directory>
 //
-// Produces the 50 pictures of variant 1 named by the picture-name rule of
-// Part 1.102 and the answer-key file v1.txt of Part 1.101:
+// Produces the 50 pictures of variant 1, named as the program looks them up,
+// and the answer-key file v1.txt:
 //   в1_1.jpg .. в1_10.jpg                 question pictures (at most 830 x 180 px)
 //   в1_n_а.jpg, в1_n_б.jpg, в1_n_в.jpg, в1_n_г.jpg
 //                                         answer pictures (at most 497 x 65 px)
@@ -389,7 +389,7 @@ int main(int argc, char *argv[])
     }
     checkFonts();
 
-    // Picture-name rule (Part 1.102): prefix "в1", "_", n, [answer suffix], ".jpg".
+    // Picture names: prefix "в1", "_", n, [answer suffix], ".jpg".
     const QString prefix = QString(QChar(0x0432)) + QLatin1Char('1');
     const QChar suffixLetters[4] = {QChar(0x0430), QChar(0x0431), QChar(0x0432), QChar(0x0433)};
 
@@ -421,7 +421,7 @@ int main(int argc, char *argv[])
         key += QString::number(q.right) + QLatin1Char('\n');
     }
 
-    // Answer-key file (Part 1.101): Latin v, ten numbers, one a line.
+    // Answer-key file: Latin v, ten numbers, one a line.
     QFile keyFile(out.filePath(QStringLiteral("v1.txt")));
     if (!keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || keyFile.write(key.toLatin1()) != key.size()) {
