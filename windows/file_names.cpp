@@ -1,5 +1,7 @@
 #include "windows/file_names.h"
 
+#include "windows/runtime_error.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,6 +17,17 @@ QString PlatformFileName(const QString& name)
 QString ReportedFileName(const QString& name)
 {
     return QDir::toNativeSeparators(QFileInfo(PlatformFileName(name)).absoluteFilePath());
+}
+
+QString ExistingFilePath(const QString& name)
+{
+    const QString path = PlatformFileName(name);
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw RuntimeError::FileNotFound(ReportedFileName(name));
+    if (info.isDir())
+        throw RuntimeError::PathFileAccess(ReportedFileName(name), QStringLiteral("это папка, а не файл"));
+    return path;
 }
 
 } // namespace rt

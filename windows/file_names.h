@@ -12,4 +12,8 @@ QString PlatformFileName(const QString& name);
 // The name to show in an error report: the full path of the file.
 QString ReportedFileName(const QString& name);
 
+// The platform name of a file that is to be read: raises "file not found"
+// when there is none, and a path/file access error when it is a folder.
+QString ExistingFilePath(const QString& name);
+
 } // namespace rt

@@ -34,8 +34,7 @@ QMenuBar* Form::menuBar()
 {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
-        menuBar_->setGeometry(0, 0, width(), menuHeight());
-        client_->setGeometry(0, menuHeight(), width(), std::max(0, height() - menuHeight()));
+        placeChildren();
     }
     return menuBar_;
 }
@@ -43,12 +42,17 @@ QMenuBar* Form::menuBar()
 int Form::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 // The menu bar runs across the top; the client area fills the rest.
-void Form::resizeEvent(QResizeEvent* event)
+void Form::placeChildren()
 {
     const int bar = menuHeight();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), bar);
     client_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    placeChildren();
     QWidget::resizeEvent(event);
 }
 

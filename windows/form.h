@@ -46,6 +46,7 @@ protected:
 private:
     friend class FormInstanceBase;
     int menuHeight() const;
+    void placeChildren();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

@@ -3,7 +3,6 @@
 #include "windows/file_names.h"
 #include "windows/runtime_error.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -24,14 +23,7 @@ QPixmap LoadPicture(const QString& fileName)
     if (observer())
         observer()(fileName);
 
-    const QString path = PlatformFileName(fileName);
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw RuntimeError::FileNotFound(ReportedFileName(fileName));
-    if (info.isDir())
-        throw RuntimeError::PathFileAccess(ReportedFileName(fileName), QStringLiteral("это папка, а не файл"));
-
-    QImageReader reader(path);
+    QImageReader reader(ExistingFilePath(fileName));
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         throw RuntimeError::InvalidPicture(ReportedFileName(fileName), QStringLiteral("файл не является рисунком"));

@@ -3,8 +3,6 @@
 #include "windows/file_names.h"
 #include "windows/runtime_error.h"
 
-#include <QFileInfo>
-
 namespace rt {
 
 namespace {
@@ -15,13 +13,7 @@ bool IsLineBreak(int c) { return c == '\r' || c == '\n'; }
 SequentialInput::SequentialInput(const QString& fileName)
     : fileName_(fileName)
 {
-    const QString path = PlatformFileName(fileName);
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw RuntimeError::FileNotFound(ReportedFileName(fileName));
-    if (info.isDir())
-        throw RuntimeError::PathFileAccess(ReportedFileName(fileName), QStringLiteral("это папка, а не файл"));
-    file_.setFileName(path);
+    file_.setFileName(ExistingFilePath(fileName));
     if (!file_.open(QIODevice::ReadOnly))
         throw RuntimeError::PathFileAccess(ReportedFileName(fileName), file_.errorString());
 }
@@ -50,6 +42,9 @@ Integer SequentialInput::ReadInteger()
 {
     ++itemIndex_;
     const QString reported = ReportedFileName(fileName_);
+    const auto notInteger = [&] {
+        return RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
+    };
 
     // Leading blanks and line breaks before the item.
     while (IsBlank(peek()) || IsLineBreak(peek()))
@@ -62,7 +57,7 @@ Integer SequentialInput::ReadInteger()
     QByteArray item;
     while (peek() != -1 && !IsBlank(peek()) && !IsLineBreak(peek()) && peek() != ',') {
         if (item.size() >= kMaxInputItemLength)
-            throw RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
+            throw notInteger();
         item.append(char(get()));
     }
 
@@ -87,12 +82,12 @@ Integer SequentialInput::ReadInteger()
         pos = 1;
     }
     if (pos == item.size())
-        throw RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
+        throw notInteger();
     long value = 0;
     for (; pos < item.size(); ++pos) {
         const char c = item.at(pos);
         if (c < '0' || c > '9')
-            throw RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
+            throw notInteger();
         value = value * 10 + (c - '0');
         if (value > 32768)
             break;
