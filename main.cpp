@@ -1,5 +1,5 @@
 #include "windows/frm_main.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "about/frm_about.h"
 
 #include "about/sysinfo_lookup.h"
-#include "windows/app_object.h"
-#include "windows/runtime.h"
+#include "windows/rt/app_object.h"
+#include "windows/rt/runtime.h"
 
 #include <QKeyEvent>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "about/line_control.h"
-#include "windows/controls.h"
-#include "windows/form.h"
+#include "windows/rt/line_control.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
 
 #include <QPushButton>
 

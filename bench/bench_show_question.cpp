@@ -14,8 +14,8 @@
 #include "testing/modul1.h"
 #include "windows/frm_main.h"
 #include "windows/frm_vhod.h"
-#include "windows/picture_loader.h"
-#include "windows/runtime.h"
+#include "windows/rt/picture_loader.h"
+#include "windows/rt/runtime.h"
 
 #include <QApplication>
 #include <QDir>

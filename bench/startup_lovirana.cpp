@@ -5,7 +5,7 @@
 #include "first_paint.h"
 
 #include "windows/frm_main.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QApplication>
 

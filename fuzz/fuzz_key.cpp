@@ -7,9 +7,9 @@
 
 #include "testing/modul1.h"
 #include "windows/frm_main.h"
-#include "windows/runtime.h"
-#include "windows/runtime_error.h"
-#include "windows/sequential_input.h"
+#include "windows/rt/runtime.h"
+#include "windows/rt/runtime_error.h"
+#include "windows/rt/sequential_input.h"
 
 #include <QImage>
 

@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 
-#include "windows/picture_loader.h"
-#include "windows/runtime_error.h"
+#include "windows/rt/picture_loader.h"
+#include "windows/rt/runtime_error.h"
 
 #include <QPixmap>
 

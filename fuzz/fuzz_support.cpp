@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "testing/modul1.h"
 
-#include "windows/file_names.h"
-#include "windows/runtime_error.h"
-#include "windows/sequential_input.h"
+#include "windows/rt/file_names.h"
+#include "windows/rt/runtime_error.h"
+#include "windows/rt/sequential_input.h"
 
 namespace Modul1 {
 

@@ -3,7 +3,7 @@
 // The test's state and procedures, shared by the question window and the
 // procedures that run the test.
 
-#include "windows/int16.h"
+#include "windows/rt/int16.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "testing/modul1.h"
 
 #include "windows/frm_main.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 namespace Modul1 {
 

@@ -1,7 +1,7 @@
 #include "testing/modul1.h"
 
 #include "windows/frm_main.h"
-#include "windows/picture_loader.h"
+#include "windows/rt/picture_loader.h"
 
 namespace Modul1 {
 

@@ -10,8 +10,8 @@
 #include "about/registry.h"
 #include "about/sysinfo_lookup.h"
 #include "testing/modul1.h"
-#include "windows/app_object.h"
-#include "windows/form.h"
+#include "windows/rt/app_object.h"
+#include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_vhod.h"
 

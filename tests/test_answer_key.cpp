@@ -6,7 +6,7 @@
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
-#include "windows/form.h"
+#include "windows/rt/form.h"
 #include "windows/frm_vhod.h"
 
 #include <QDir>

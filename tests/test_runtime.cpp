@@ -2,10 +2,10 @@
 // program, unhandled errors and 16-bit arithmetic.
 
 #include "support/program_harness.h"
-#include "windows/controls.h"
-#include "windows/form.h"
-#include "windows/int16.h"
-#include "windows/runtime.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
+#include "windows/rt/int16.h"
+#include "windows/rt/runtime.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "about/frm_about.h"
 #include "testing/modul1.h"
 #include "windows/frm_vhod.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QMenuBar>
 

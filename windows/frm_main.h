@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/controls.h"
-#include "windows/form.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
 
 #include <QAction>
 #include <QMenu>

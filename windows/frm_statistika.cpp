@@ -1,7 +1,7 @@
 #include "windows/frm_statistika.h"
 
 #include "testing/modul1.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QFontMetrics>
 

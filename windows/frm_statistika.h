@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/controls.h"
-#include "windows/form.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
 
 // The results window: questions offered, right, wrong and unanswered.
 class FrmStatistika : public rt::Form {

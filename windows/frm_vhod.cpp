@@ -1,7 +1,7 @@
 #include "windows/frm_vhod.h"
 
 #include "windows/frm_main.h"
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 namespace {
 

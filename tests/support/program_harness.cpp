@@ -1,9 +1,9 @@
 #include "support/program_harness.h"
 
 #include "testing/modul1.h"
-#include "windows/form.h"
+#include "windows/rt/form.h"
 #include "windows/frm_main.h"
-#include "windows/picture_loader.h"
+#include "windows/rt/picture_loader.h"
 
 #include <QApplication>
 #include <QCoreApplication>

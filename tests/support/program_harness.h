@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "windows/int16.h"
+#include "windows/rt/int16.h"
 
-#include "windows/runtime_error.h"
+#include "windows/rt/runtime_error.h"
 
 #include <limits>
 

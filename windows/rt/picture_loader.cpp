@@ -1,7 +1,7 @@
-#include "windows/picture_loader.h"
+#include "windows/rt/picture_loader.h"
 
-#include "windows/file_names.h"
-#include "windows/runtime_error.h"
+#include "windows/rt/file_names.h"
+#include "windows/rt/runtime_error.h"
 
 #include <QImage>
 #include <QImageReader>

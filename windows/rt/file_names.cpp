@@ -1,6 +1,6 @@
-#include "windows/file_names.h"
+#include "windows/rt/file_names.h"
 
-#include "windows/runtime_error.h"
+#include "windows/rt/runtime_error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "windows/sequential_input.h"
+#include "windows/rt/sequential_input.h"
 
-#include "windows/file_names.h"
-#include "windows/runtime_error.h"
+#include "windows/rt/file_names.h"
+#include "windows/rt/runtime_error.h"
 
 namespace rt {
 

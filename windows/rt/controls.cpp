@@ -1,4 +1,4 @@
-#include "windows/controls.h"
+#include "windows/rt/controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

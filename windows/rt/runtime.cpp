@@ -1,8 +1,8 @@
-#include "windows/runtime.h"
+#include "windows/rt/runtime.h"
 
-#include "windows/app_object.h"
-#include "windows/controls.h"
-#include "windows/form.h"
+#include "windows/rt/app_object.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
 
 #include <QApplication>
 #include <QFont>

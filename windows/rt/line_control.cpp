@@ -1,6 +1,6 @@
-#include "about/line_control.h"
+#include "windows/rt/line_control.h"
 
-#include "windows/controls.h"
+#include "windows/rt/controls.h"
 
 #include <QPainter>
 

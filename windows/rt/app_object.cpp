@@ -1,4 +1,4 @@
-#include "windows/app_object.h"
+#include "windows/rt/app_object.h"
 
 #include "build_settings.h"
 

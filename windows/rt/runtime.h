@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/runtime_error.h"
+#include "windows/rt/runtime_error.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/int16.h"
+#include "windows/rt/int16.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "windows/form.h"
+#include "windows/rt/form.h"
 
-#include "windows/controls.h"
-#include "windows/runtime.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/runtime.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

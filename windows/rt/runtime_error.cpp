@@ -1,4 +1,4 @@
-#include "windows/runtime_error.h"
+#include "windows/rt/runtime_error.h"
 
 namespace rt {
 
