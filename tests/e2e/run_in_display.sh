@@ -65,13 +65,29 @@ gone "Тест Ловирана"
 main=$(window_id "Ловирана")
 shot "$main" question_1
 
-# More steps of the walk-through are kept in steps.d/, run in name order.
-here=$(dirname "$(readlink -f "$0")")
-for step in "$here"/steps.d/*.sh; do
-    [ -e "$step" ] || continue
-    # shellcheck source=/dev/null
-    . "$step"
-done
+# Answer question 1 by clicking the picture of answer а, accept it with the
+# tick, then open the results with the cross and close them with their OK.
+click "$main" 200 340
+click "$main" 730 325
+shot "$main" question_2
+click "$main" 860 325
+results=$(window_id "Результат теста")
+shot "$results" results
+# The OK button at (456, 376), 137 x 49 pixels.
+click "$results" 524 400
+gone "Результат теста"
+
+# Open the About window from the Help menu ("Справка" → "О программе"), then
+# close it with Esc; the question window stays.
+click "$main" 27 8
+xdotool key Down Return
+sleep 0.3
+about=$(window_id "О программе Ловирана")
+shot "$about" about
+xdotool windowactivate --sync "$about" 2>/dev/null || true
+xdotool key Escape
+gone "О программе Ловирана"
+window_id "Ловирана" >/dev/null
 
 # Closing the question window ends the program normally.
 wmctrl -F -c "Ловирана"
