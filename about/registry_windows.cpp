@@ -54,7 +54,7 @@ public:
 
 } // namespace
 
-Backend& windowsRegistry()
+Backend& systemRegistry()
 {
     static WindowsRegistry registry;
     return registry;

@@ -2,6 +2,7 @@
 // Help menu, its texts and layout, one window while it is open, a fresh one
 // after it was closed, and the test going on untouched beside it.
 
+#include "support/memory_registry.h"
 #include "support/program_harness.h"
 #include "support/started_test.h"
 #include "support/test_folder.h"

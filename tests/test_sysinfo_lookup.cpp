@@ -2,6 +2,8 @@
 // value as text, and finding and starting MSINFO32.EXE or saying that it is
 // unavailable.
 
+#include "support/memory_registry.h"
+
 #include "about/registry.h"
 #include "about/sysinfo_lookup.h"
 
@@ -111,6 +113,7 @@ private slots:
     void registryFaultClosesKey();
     void startSysInfo_data();
     void startSysInfo();
+    void systemRegistry();
     void systemFileSearch_data();
     void systemFileSearch();
     void systemProgramStart_data();
@@ -337,6 +340,33 @@ void TestSysinfoLookup::startSysInfo()
     const Shown expected = message ? Shown{{"System Information Is Unavailable At This Time", 0}} : Shown{};
     QCOMPARE(messages, expected);
     QCOMPARE(registry.store.openKeyCount(), 0);
+}
+
+// Off Windows the system has no registry: every key is missing, so the
+// launcher starts nothing and says so, even with a file search that finds
+// every file.
+void TestSysinfoLookup::systemRegistry()
+{
+    struct Restore {
+        ~Restore()
+        {
+            sysinfo::SetFileSearch({});
+            sysinfo::SetProgramStart({});
+        }
+    } restore;
+    reg::setCurrentBackend(nullptr);
+
+    std::string keyVal = "before";
+    QVERIFY(!sysinfo::GetKeyValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, keyVal));
+    QCOMPARE(keyVal, std::string());
+
+    QStringList starts;
+    sysinfo::SetFileSearch([](const std::string&) { return std::string("MSINFO32.EXE"); });
+    sysinfo::SetProgramStart([&](const std::string& pathText) { starts << QString::fromStdString(pathText); });
+    std::vector<std::string> messages;
+    sysinfo::StartSysInfo([&](const std::string& text, int) { messages.push_back(text); });
+    QCOMPARE(messages, std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    QVERIFY(starts.isEmpty());
 }
 
 void TestSysinfoLookup::systemFileSearch_data()

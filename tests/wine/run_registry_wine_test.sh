@@ -36,8 +36,8 @@ exe=$work/registry_wine_test.exe
 echo "compiling $exe"
 "$cxx" -std=c++20 -static -O1 -Wall -Wextra -I"$src" \
     "$src/about/sysinfo_lookup.cpp" \
+    "$src/about/registry.cpp" \
     "$src/about/registry_windows.cpp" \
-    "$src/about/registry_memory.cpp" \
     "$src/tests/wine/registry_wine_test.cpp" \
     -ladvapi32 -o "$exe" || exit 1
 

@@ -1,5 +1,5 @@
-// The in-memory registry and the choice of the process-wide backend.
-#include "about/registry.h"
+// A registry held in memory for the system-information lookup's tests.
+#include "support/memory_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,14 +23,6 @@ void MemoryRegistry::setValue(std::uint32_t root, const std::string& path,
                               const std::string& bytes)
 {
     setValue(root, path, name, type, std::vector<unsigned char>(bytes.begin(), bytes.end()));
-}
-
-void MemoryRegistry::clear()
-{
-    keys_.clear();
-    open_.clear();
-    requests_.clear();
-    granted_ = 0xFFFFFFFFu;
 }
 
 OpenResult MemoryRegistry::open(std::uint32_t root, const std::string& path,
@@ -75,37 +67,6 @@ long MemoryRegistry::query(Handle key, const std::string& valueName, std::uint32
 void MemoryRegistry::close(Handle key)
 {
     open_.erase(key);
-}
-
-namespace {
-
-Backend* replacement = nullptr;
-
-Backend& defaultBackend()
-{
-#ifdef _WIN32
-    return windowsRegistry();
-#else
-    return memoryRegistry();
-#endif
-}
-
-} // namespace
-
-MemoryRegistry& memoryRegistry()
-{
-    static MemoryRegistry store;
-    return store;
-}
-
-Backend& currentBackend()
-{
-    return replacement != nullptr ? *replacement : defaultBackend();
-}
-
-void setCurrentBackend(Backend* backend)
-{
-    replacement = backend;
 }
 
 } // namespace sysinfo::registry
