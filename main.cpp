@@ -1,3 +1,5 @@
+#include "about/program_start.h"
+#include "about/sysinfo_lookup.h"
 #include "windows/frm_main.h"
 #include "windows/rt/runtime.h"
 
@@ -7,6 +9,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     rt::InitRuntime(app);
+    // The About window's system-information launcher starts the program it
+    // finds through Qt.
+    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
     const int status = rt::RunProgram([] { frm_main.Load(); });
     rt::DiscardAllForms();
     return status;

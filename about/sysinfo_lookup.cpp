@@ -11,11 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace sysinfo {
@@ -77,10 +73,9 @@ std::string findFile(const std::string& fullName)
 
 void startProgram(const std::string& pathText)
 {
-    if (programStart())
-        programStart()(pathText);
-    else
-        StartProgramDirectly(pathText);
+    if (!programStart())
+        throw std::logic_error("no program start installed");
+    programStart()(pathText);
 }
 
 // One lookup under HKEY_LOCAL_MACHINE. A value that is read but gives no text
@@ -207,22 +202,6 @@ std::string FindNormalFile(const std::string& fullName)
     return name;
 }
 
-void StartProgramDirectly(const std::string& pathText)
-{
-    rejectZeroInName(pathText);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(pathText.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process))
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                pathText);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-}
-
 #else
 
 std::string FindNormalFile(const std::string& fullName)
@@ -238,57 +217,6 @@ std::string FindNormalFile(const std::string& fullName)
         return {};
     const auto slash = fullName.find_last_of('/');
     return slash == std::string::npos ? fullName : fullName.substr(slash + 1);
-}
-
-// The program is started by a short-lived child that starts it in turn and
-// ends at once, so the program does not stay a child of this process. A
-// failed exec is reported back through a pipe that closes on a good one.
-void StartProgramDirectly(const std::string& pathText)
-{
-    rejectZeroInName(pathText);
-    char* const argv[] = {const_cast<char*>(pathText.c_str()), nullptr};
-
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
-        throw std::system_error(errno, std::generic_category(), "pipe");
-
-    const pid_t child = ::fork();
-    if (child < 0) {
-        const int error = errno;
-        ::close(report[0]);
-        ::close(report[1]);
-        throw std::system_error(error, std::generic_category(), "fork");
-    }
-    if (child == 0) {
-        ::close(report[0]);
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::execve(pathText.c_str(), argv, environ);
-            const int error = errno;
-            [[maybe_unused]] auto written = ::write(report[1], &error, sizeof error);
-            ::_exit(127);
-        }
-        if (program < 0) {
-            const int error = errno;
-            [[maybe_unused]] auto written = ::write(report[1], &error, sizeof error);
-        }
-        ::_exit(0);
-    }
-
-    ::close(report[1]);
-    int childStatus = 0;
-    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
-    }
-    int error = 0;
-    ssize_t got = 0;
-    do {
-        got = ::read(report[0], &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (got == static_cast<ssize_t>(sizeof error))
-        throw std::system_error(error, std::generic_category(), pathText);
-    if (got != 0)
-        throw std::runtime_error("cannot tell whether " + pathText + " started");
 }
 
 #endif

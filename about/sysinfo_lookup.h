@@ -51,12 +51,14 @@ using ProgramStart = std::function<void(const std::string& pathText)>;
 // returns when the user has closed it.
 using MessageHandler = std::function<void(const std::string& text, int style)>;
 
-// The system's own file search and program start.
+// The system's own file search.
 std::string FindNormalFile(const std::string& fullName);
-void StartProgramDirectly(const std::string& pathText);
 
-// Seams: tests replace the file search and the program start. An empty
-// function restores the system's own.
+// Seams. The file search is the system's own unless replaced; an empty
+// function restores it. The program start comes from outside: the program's
+// start-up installs StartProgramDetached (about/program_start.h), which starts
+// programs through Qt, and tests install their own. While none is installed,
+// every start fails.
 void SetFileSearch(FileSearch search);
 void SetProgramStart(ProgramStart start);
 

@@ -4,6 +4,8 @@
 
 #include "first_paint.h"
 
+#include "about/program_start.h"
+#include "about/sysinfo_lookup.h"
 #include "windows/frm_main.h"
 #include "windows/rt/runtime.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     rt::InitRuntime(app);
+    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
     QuitAtFirstPaint quit;
     const int status = rt::RunProgram([] { frm_main.Load(); });
     rt::DiscardAllForms();

@@ -8,6 +8,7 @@
 #include "support/test_folder.h"
 
 #include "about/frm_about.h"
+#include "about/program_start.h"
 #include "about/registry.h"
 #include "about/sysinfo_lookup.h"
 #include "testing/modul1.h"
@@ -76,6 +77,8 @@ private slots:
     void testGoesOnUntouched();
     void outlivesQuestionWindow();
     void launcher();
+    void launcherWithProgramStart_data();
+    void launcherWithProgramStart();
 };
 
 void TestAboutWindow::opensFromHelpMenu()
@@ -356,6 +359,60 @@ void TestAboutWindow::launcher()
 
     QVERIFY(frmAbout->isVisible());
     QCOMPARE(registry.openKeyCount(), 0);
+}
+
+void TestAboutWindow::launcherWithProgramStart_data()
+{
+    QTest::addColumn<QString>("program"); // in the test's folder
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("a program") << "the program" << true;
+    QTest::newRow("no such file") << "no program" << false;
+}
+
+// With the start the program installs, the program named in the registry
+// runs; one that cannot be started ends in the message.
+void TestAboutWindow::launcherWithProgramStart()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, starts);
+
+    namespace reg = sysinfo::registry;
+    StartedTest test;
+    chooseAbout();
+    reg::MemoryRegistry registry;
+    reg::setCurrentBackend(&registry);
+    struct Restore {
+        ~Restore()
+        {
+            reg::setCurrentBackend(nullptr);
+            sysinfo::SetProgramStart({});
+        }
+    } restore;
+    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
+
+    QTemporaryDir dir;
+    const QString ran = dir.filePath("ran");
+    QFile script(dir.filePath("the program"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string path = dir.filePath(program).toStdString();
+    registry.setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
+
+    frmAbout->StartSysInfo();
+
+    if (starts) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+        QVERIFY(test.program.messages.empty());
+    } else {
+        QCOMPARE(test.program.messages.size(), size_t(1));
+        QCOMPARE(test.program.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(test.program.messages[0].style, 0);
+    }
+    QVERIFY(frmAbout->isVisible());
+    QVERIFY(!test.program.ended());
 }
 
 QTEST_MAIN(TestAboutWindow)

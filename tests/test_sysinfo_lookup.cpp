@@ -1,9 +1,10 @@
 // The system-information lookup against the in-memory registry: reading one
 // value as text, and finding and starting MSINFO32.EXE or saying that it is
-// unavailable.
+// unavailable; and the program's own start of what it found.
 
 #include "support/memory_registry.h"
 
+#include "about/program_start.h"
 #include "about/registry.h"
 #include "about/sysinfo_lookup.h"
 
@@ -12,10 +13,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 namespace reg = sysinfo::registry;
 
@@ -85,6 +89,9 @@ struct Registry {
 };
 
 const char kTestKey[] = "SOFTWARE\\Lovirana\\Test";
+
+// A program name that a shell would split, expand and run parts of.
+const char kShellishName[] = "it's; exit 3 $(exit 4) & *";
 
 // Stands for "the key exists but holds no such value".
 constexpr uint kKeyOnly = 0xFFFF;
@@ -227,7 +234,7 @@ void TestSysinfoLookup::startSysInfo_data()
     QTest::addColumn<uint>("folderType");
     QTest::addColumn<QByteArray>("folder");
     QTest::addColumn<QStringList>("files");    // what the file search finds
-    QTest::addColumn<QString>("fault");        // "start", "search", "registry", "read only" or none
+    QTest::addColumn<QString>("fault"); // "start", "no start", "search", "registry", "read only" or none
     QTest::addColumn<QStringList>("keysOpened");
     QTest::addColumn<QStringList>("searched");
     QTest::addColumn<QStringList>("startsTried");
@@ -267,6 +274,9 @@ void TestSysinfoLookup::startSysInfo_data()
     QTest::newRow("first value names no program")
         << sz << withZero("C:\\nothing\\here.exe") << sz << withZero(folder) << QStringList{inFolder}
         << QString("start") << QStringList{programKey} << none << QStringList{"C:\\nothing\\here.exe"} << true;
+    QTest::newRow("no program start installed")
+        << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString("no start")
+        << QStringList{programKey} << none << none << true;
     QTest::newRow("folder's program fails to start")
         << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("start")
         << both << QStringList{inFolder} << QStringList{inFolder} << true;
@@ -324,11 +334,13 @@ void TestSysinfoLookup::startSysInfo()
             throw std::runtime_error("bad file name");
         return files.contains(QString::fromStdString(fullName)) ? "MSINFO32.EXE" : "";
     });
-    sysinfo::SetProgramStart([&](const std::string& pathText) {
-        starts << QString::fromStdString(pathText);
-        if (fault == "start")
-            throw std::runtime_error("file not found");
-    });
+    if (fault != "no start") {
+        sysinfo::SetProgramStart([&](const std::string& pathText) {
+            starts << QString::fromStdString(pathText);
+            if (fault == "start")
+                throw std::runtime_error("file not found");
+        });
+    }
     std::vector<std::pair<std::string, int>> messages;
 
     sysinfo::StartSysInfo([&](const std::string& text, int style) { messages.emplace_back(text, style); });
@@ -396,45 +408,61 @@ void TestSysinfoLookup::systemFileSearch()
 
 void TestSysinfoLookup::systemProgramStart_data()
 {
-    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("program"); // in the test's folder; empty: the empty path text
     QTest::addColumn<bool>("starts");
 
-    QTest::newRow("a program") << "program" << true;
-    QTest::newRow("no such file") << "missing" << false;
-    QTest::newRow("a file that is no program") << "plain" << false;
-    QTest::newRow("a folder") << "folder" << false;
-    QTest::newRow("empty path text") << "" << false;
+    QTest::newRow("a program") << QByteArray("program") << true;
+    QTest::newRow("blanks in its folder and name") << QByteArray("with blanks/the program") << true;
+    QTest::newRow("characters a shell would act on") << QByteArray(kShellishName) << true;
+    QTest::newRow("no such file") << QByteArray("missing") << false;
+    QTest::newRow("no such file, its first word a program") << QByteArray("program and more") << false;
+    QTest::newRow("a file that is no program") << QByteArray("plain") << false;
+    QTest::newRow("a folder") << QByteArray("folder") << false;
+    QTest::newRow("empty path text") << QByteArray() << false;
+    QTest::newRow("zero inside the path text") << QByteArray("program\0x", 9) << false;
 }
 
-// The program named by the path text itself is started; it leaves a file
-// behind to show that it ran.
+// The path text itself is started as the program, with no arguments; each
+// program leaves a file behind that tells how it was called.
 void TestSysinfoLookup::systemProgramStart()
 {
-    QFETCH(QString, program);
+    QFETCH(QByteArray, program);
     QFETCH(bool, starts);
 
     QTemporaryDir dir;
     const QString ran = dir.filePath("ran");
-    QFile script(dir.filePath("program"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(dir.path()).mkdir("with blanks"));
+    for (const char* name : {"program", "with blanks/the program", kShellishName}) {
+        QFile script(dir.filePath(QString::fromUtf8(name)));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8() + ".part'\nmv '" + ran.toUtf8()
+                     + ".part' '" + ran.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QFile plain(dir.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(QDir(dir.path()).mkdir("folder"));
 
-    const std::string pathText = program.isEmpty() ? std::string() : dir.filePath(program).toStdString();
+    const std::string pathText = program.isEmpty() ? std::string() : dir.path().toStdString() + '/' + bytes(program);
     bool threw = false;
     try {
-        sysinfo::StartProgramDirectly(pathText);
+        sysinfo::StartProgramDetached(pathText);
     } catch (const std::exception&) {
         threw = true;
     }
     QCOMPARE(!threw, starts);
-    if (starts)
-        QTRY_VERIFY(QFile::exists(ran));
+    // Started or not, nothing is left here to wait for.
+    errno = 0;
+    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
+    if (!starts)
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+    QFile report(ran);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), "0\n" + bytes(pathText) + "\n");
 }
 
 QTEST_GUILESS_MAIN(TestSysinfoLookup)

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -140,8 +141,9 @@ void readBack()
           std::string("missing key: ") + (result ? "true " : "false ") + shown(text));
 }
 
-// The launcher against the real registry, file search and program start;
-// only the message box, and the start where it would succeed, are replaced.
+// The launcher against the real registry and file search. The message box
+// and the program start are replaced: the program's own start is Qt's, which
+// this test is built without.
 void launcher()
 {
     std::vector<std::string> started;
@@ -189,18 +191,24 @@ void launcher()
     check(started.size() == 1 && started[0] == folder + "\\\\MSINFO32.EXE" && messages.empty(),
           "folder ending in a backslash: started " + (started.empty() ? "nothing" : started[0]));
 
-    // The full program name wins; a name that is no program cannot start.
+    // The full program name wins over the folder and is started as it is.
     HKEY program = createKey(HKEY_LOCAL_MACHINE, sysinfo::kProgramKey);
-    setValue(program, sysinfo::kProgramValue, REG_SZ, folder + "\\nothing here.exe" + '\0');
-    sysinfo::SetProgramStart({});
+    const std::string named = "C:\\windows\\system32\\hostname.exe";
+    setValue(program, sysinfo::kProgramValue, REG_SZ, named + '\0');
     run();
-    check(messages.size() == 1 && messages[0] == message,
-          "program name that is no program: the message");
+    check(started.size() == 1 && started[0] == named && messages.empty(),
+          "program name present: started " + (started.empty() ? "nothing" : started[0]));
 
-    setValue(program, sysinfo::kProgramValue, REG_SZ,
-             std::string("C:\\windows\\system32\\hostname.exe") + '\0');
+    // A start that fails ends in the message.
+    sysinfo::SetProgramStart([&](const std::string& pathText) {
+        started.push_back(pathText);
+        throw std::runtime_error("cannot start " + pathText);
+    });
     run();
-    check(messages.empty(), "program name of a real program: started, no message");
+    check(started.size() == 1 && started[0] == named && messages.size() == 1
+              && messages[0] == message,
+          "program that cannot be started: the message");
+    sysinfo::SetProgramStart({});
 
     RegDeleteValueA(program, sysinfo::kProgramValue);
     RegDeleteValueA(location, sysinfo::kFolderValue);
