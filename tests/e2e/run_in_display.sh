@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the program in a real X display the way a pupil uses it: the entry
 # window, the start button, answering, the results window, the About window,
-# and closing the question window. Run inside an X server (see run_e2e.sh).
+# and closing the question window; a minimised window comes back when it is
+# asked for again. Run inside an X server (see run_e2e.sh).
 #
 #   run_in_display.sh <lovirana> <folder-with-a-test> [<screenshot-dir>]
 set -euo pipefail
@@ -44,6 +45,37 @@ gone() {
     fail "the window \"$1\" is still there"
 }
 
+# map_state <window> <IsViewable|IsUnMapped>: waits up to 10 s for that state.
+map_state() {
+    for _ in $(seq 100); do
+        xwininfo -id "$1" | grep -q "Map State: $2" && return 0
+        sleep 0.1
+    done
+    fail "window $1 did not become $2"
+}
+
+# minimise <window>: minimises the window through the window manager.
+minimise() {
+    xdotool windowminimize "$1"
+    map_state "$1" IsUnMapped
+}
+
+# maximised <window>: whether the window manager shows the window maximised.
+maximised() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT
+}
+
+# in_front <window>: waits up to 10 s until the window is on screen again
+# and is the active one.
+in_front() {
+    map_state "$1" IsViewable
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 is not in front"
+}
+
 # click <window> <x> <y>: a left click at a point of the window's client area.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -66,24 +98,41 @@ main=$(window_id "Ловирана")
 shot "$main" question_1
 
 # Answer question 1 by clicking the picture of answer а, accept it with the
-# tick, then open the results with the cross and close them with their OK.
+# tick, then open the results with the cross. Minimised, they come back with
+# the next cross, and maximised when they were maximised before; their OK
+# closes them.
 click "$main" 200 340
 click "$main" 730 325
 shot "$main" question_2
 click "$main" 860 325
 results=$(window_id "Результат теста")
 shot "$results" results
+minimise "$results"
+click "$main" 860 325
+in_front "$results"
+wmctrl -i -r "$results" -b add,maximized_vert,maximized_horz
+for _ in $(seq 100); do maximised "$results" && break; sleep 0.1; done
+maximised "$results" || fail "the results window did not maximise"
+minimise "$results"
+click "$main" 860 325
+in_front "$results"
+maximised "$results" || fail "the results window came back, but not maximised"
 # The OK button at (456, 376), 137 x 49 pixels.
 click "$results" 524 400
 gone "Результат теста"
 
-# Open the About window from the Help menu ("Справка" → "О программе"), then
-# close it with Esc; the question window stays.
+# Open the About window from the Help menu ("Справка" → "О программе"),
+# minimise it and open it again, then close it with Esc; the question window
+# stays.
 click "$main" 27 8
 xdotool key Down Return
 sleep 0.3
 about=$(window_id "О программе Ловирана")
 shot "$about" about
+minimise "$about"
+click "$main" 27 8
+xdotool key Down Return
+in_front "$about"
 xdotool windowactivate --sync "$about" 2>/dev/null || true
 xdotool key Escape
 gone "О программе Ловирана"

@@ -60,6 +60,10 @@ Form::~Form() = default;
 
 void Form::Show()
 {
+    // A minimised window comes back in the state it had before, normal or
+    // maximised.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
