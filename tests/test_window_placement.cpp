@@ -1,13 +1,16 @@
-// How a minimised window comes back when the pupil asks for it again.
+// Where the four windows open on the screen, and how a minimised window comes
+// back when the pupil asks for it again.
 
 #include "support/program_harness.h"
 #include "support/started_test.h"
 
 #include "about/frm_about.h"
 #include "testing/modul1.h"
+#include "windows/rt/controls.h"
 #include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_statistika.h"
+#include "windows/frm_vhod.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -31,6 +34,10 @@ void cross() { clickCentre(frm_main->cmb_Cancel); }
 // Brings up the named window the way the pupil does and returns it.
 rt::Form* open(const QString& window)
 {
+    if (window == "entry")
+        return &*frm_vhod;
+    if (window == "question")
+        return &*frm_main;
     if (window == "results") {
         cross();
         return &*frm_Statistika;
@@ -39,14 +46,58 @@ rt::Form* open(const QString& window)
     return &*frmAbout;
 }
 
+QPoint screenPlace(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, 0)); }
+
 } // namespace
 
 class TestWindowPlacement : public QObject {
     Q_OBJECT
 private slots:
+    void clientAreaAtStoredPlace_data();
+    void clientAreaAtStoredPlace();
     void minimisedWindowShownAgain_data();
     void minimisedWindowShownAgain();
 };
+
+void TestWindowPlacement::clientAreaAtStoredPlace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("twips"); // the client area: left, top, width, height
+
+    QTest::newRow("entry") << "entry" << QRect(1680, 2340, 16035, 10080);
+    QTest::newRow("question") << "question" << QRect(2490, 2100, 14220, 10830);
+    QTest::newRow("results") << "results" << QRect(5880, 4755, 9225, 6645);
+    QTest::newRow("about") << "about" << QRect(6540, 4605, 5835, 2610);
+}
+
+// The stored place is that of the client area, not of the window's frame:
+// the offscreen platform draws a frame around every window, so a window
+// placed by its frame shows its client area off by the frame's width.
+void TestWindowPlacement::clientAreaAtStoredPlace()
+{
+    QFETCH(QString, window);
+    QFETCH(QRect, twips);
+
+    StartedTest test(window != "entry");
+    rt::Form* form = open(window);
+    QVERIFY(form->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    const QRect place(rt::Tw(twips.x()), rt::Tw(twips.y()), rt::Tw(twips.width()), rt::Tw(twips.height()));
+    QTRY_COMPARE(screenPlace(form->client()), place.topLeft());
+    QCOMPARE(form->client()->size(), place.size());
+    if (window == "question") {
+        // The menu bar sits on top of the client area, inside the window.
+        QMenuBar* bar = frm_main->menuBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(screenPlace(bar), place.topLeft() - QPoint(0, bar->height()));
+        QCOMPARE(screenPlace(form), screenPlace(bar));
+    } else {
+        QCOMPARE(screenPlace(form), place.topLeft());
+    }
+    QVERIFY(test.program.messages.empty());
+}
 
 void TestWindowPlacement::minimisedWindowShownAgain_data()
 {

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Runs the program in a real X display the way a pupil uses it: the entry
 # window, the start button, answering, the results window, the About window,
-# and closing the question window; a minimised window comes back when it is
-# asked for again. Run inside an X server (see run_e2e.sh).
+# and closing the question window; where each window opens, and a minimised
+# window coming back when it is asked for again. Run inside an X server (see
+# run_e2e.sh).
 #
 #   run_in_display.sh <lovirana> <folder-with-a-test> [<screenshot-dir>]
 set -euo pipefail
@@ -43,6 +44,37 @@ gone() {
         sleep 0.1
     done
     fail "the window \"$1\" is still there"
+}
+
+# tw <twips>: the same length in pixels, 15 twips to the pixel, rounded.
+tw() { echo $(( ($1 + 7) / 15 )); }
+
+# place <window>: "left top width height" of the window's own area on the
+# screen, in pixels, without the window manager's frame.
+place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+        /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# at_place <window> <title> <left> <top> <width> <height> <menu>: waits up to
+# 5 s for the window's client area to lie at its stored place (in twips) on
+# the screen. <menu> is "menu" for a window with a menu bar above its client
+# area (whatever the window is taller than its client area), else "-".
+at_place() {
+    local want got x y w h bar ok
+    want="$(tw "$3") $(tw "$4") $(tw "$5") $(tw "$6")"
+    for _ in $(seq 50); do
+        read -r x y w h < <(place "$1") || true
+        bar=$(( ${h:-0} - $(tw "$6") ))
+        got="${x:-?} $(( ${y:-0} + bar )) ${w:-?} $(( ${h:-0} - bar ))"
+        if [ "$7" = menu ]; then [ "$bar" -gt 0 ]; else [ "$bar" = 0 ]; fi && ok=1 || ok=
+        if [ -n "$ok" ] && [ "$got" = "$want" ]; then
+            echo "\"$2\": client area at $x,$(( y + bar )), ${w}x$(( h - bar )), menu bar $bar"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "\"$2\": client area at $got (menu bar $bar), not at $want"
 }
 
 # map_state <window> <IsViewable|IsUnMapped>: waits up to 10 s for that state.
@@ -89,12 +121,15 @@ shot() {
     xwd -silent -id "$1" -frame > "$shots/$2.xwd" 2>/dev/null || true
 }
 
+# Each window opens with its client area at its stored place.
 # The entry window; its start button lies at (592, 576), 457 x 73 pixels.
 entry=$(window_id "Тест Ловирана")
+at_place "$entry" "Тест Ловирана" 1680 2340 16035 10080 -
 shot "$entry" entry
 click "$entry" 820 612
 gone "Тест Ловирана"
 main=$(window_id "Ловирана")
+at_place "$main" "Ловирана" 2490 2100 14220 10830 menu
 shot "$main" question_1
 
 # Answer question 1 by clicking the picture of answer а, accept it with the
@@ -106,6 +141,7 @@ click "$main" 730 325
 shot "$main" question_2
 click "$main" 860 325
 results=$(window_id "Результат теста")
+at_place "$results" "Результат теста" 5880 4755 9225 6645 -
 shot "$results" results
 minimise "$results"
 click "$main" 860 325
@@ -128,6 +164,7 @@ click "$main" 27 8
 xdotool key Down Return
 sleep 0.3
 about=$(window_id "О программе Ловирана")
+at_place "$about" "О программе Ловирана" 6540 4605 5835 2610 -
 shot "$about" about
 minimise "$about"
 click "$main" 27 8

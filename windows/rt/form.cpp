@@ -72,8 +72,9 @@ void Form::Show()
 void Form::setClientGeometryTwips(int left, int top, int width, int height)
 {
     const int bar = menuHeight();
-    resize(Tw(width), Tw(height) + bar);
-    move(Tw(left), std::max(0, Tw(top) - bar));
+    // setGeometry places the window without its frame, so the client area
+    // lands where it was stored; the menu bar sits just above it.
+    setGeometry(Tw(left), std::max(0, Tw(top) - bar), Tw(width), Tw(height) + bar);
 }
 
 void Form::closeEvent(QCloseEvent* event)
