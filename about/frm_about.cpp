@@ -11,22 +11,6 @@
 
 namespace {
 
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
-                     int height)
-{
-    auto* label = Named(new rt::Label(caption, container), name);
-    label->setTextFormat(Qt::PlainText);
-    rt::PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 void SetBlackText(QWidget* control)
 {
     QPalette palette = control->palette();
@@ -51,33 +35,31 @@ FrmAbout::FrmAbout()
 
     // Made from the back to the front, so that each control lies in front of
     // the ones made before it.
-    lblDisclaimer = MakeLabel("lblDisclaimer",
-                              QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" "
-                                             "Тарвенская область  г. Дальмирск"),
-                              area, 240, 1800, 4095, 465);
+    lblDisclaimer = rt::MakeLabel("lblDisclaimer",
+                                  QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" "
+                                                 "Тарвенская область  г. Дальмирск"),
+                                  area, 240, 1800, 4095, 465);
     SetBlackText(lblDisclaimer);
-    lblVersion = MakeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
-    Line1[0] = Named(new LineControl(0, area, 105, 5654, 1680, kWhite, 2), "Line1");
-    lblTitle = MakeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
+    lblVersion = rt::MakeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
+    Line1[0] = rt::Named(new LineControl(0, area, 105, 5654, 1680, kWhite, 2), "Line1");
+    lblTitle = rt::MakeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
     SetBlackText(lblTitle);
-    lblDescription = MakeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
+    lblDescription = rt::MakeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
     SetBlackText(lblDescription);
-    Line1[1] = Named(new LineControl(1, area, 120, 5684, 1680, kGrey, 1), "Line1");
+    Line1[1] = rt::Named(new LineControl(1, area, 120, 5684, 1680, kGrey, 1), "Line1");
 
-    Image1 = Named(new rt::ImageBox(area), "Image1");
+    Image1 = rt::Placed(new rt::ImageBox(area), "Image1", 3240, 120, 2235, 1545);
     Image1->setStretch(true);
-    rt::PlaceTwips(Image1, 3240, 120, 2235, 1545);
     Image1->setPicture(QPixmap(QStringLiteral(":/assets/axes.bmp")));
 
-    Label1 = MakeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
+    Label1 = rt::MakeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
 
-    cmdOK = Named(new QPushButton(QStringLiteral("OK"), area), "cmdOK");
-    rt::PlaceTwips(cmdOK, 4440, 2040, 1260, 345);
+    cmdOK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmdOK", 4440, 2040, 1260, 345);
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(true);
 
     // The icon box takes the size of its icon plus its sunken border.
-    picIcon = Named(new QLabel(area), "picIcon");
+    picIcon = rt::Named(new QLabel(area), "picIcon");
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setAutoFillBackground(true);

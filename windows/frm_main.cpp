@@ -11,13 +11,6 @@ namespace {
 
 QPixmap Asset(const char* name) { return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name)); }
 
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 } // namespace
 
 FrmMain::FrmMain()
@@ -25,21 +18,17 @@ FrmMain::FrmMain()
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Ловирана"));
 
-    mnu_spravka = Named(menuBar()->addMenu(QStringLiteral("Справка")), "mnu_spravka");
-    mnu_o_programme = Named(mnu_spravka->addAction(QStringLiteral("О программе")), "mnu_o_programme");
+    mnu_spravka = rt::Named(menuBar()->addMenu(QStringLiteral("Справка")), "mnu_spravka");
+    mnu_o_programme = rt::Named(mnu_spravka->addAction(QStringLiteral("О программе")), "mnu_o_programme");
 
     QWidget* area = client();
     const QFont font = rt::DesignFont(QStringLiteral("MS Sans Serif"), 18);
 
-    Frame1 = Named(new rt::Frame(QStringLiteral("Вопрос"), area), "Frame1");
-    rt::PlaceTwips(Frame1, 360, 120, 12735, 3255);
-    Frame1->setFont(font);
-    Img_Question = Named(new rt::ImageBox(Frame1), "Img_Question");
-    rt::PlaceTwips(Img_Question, 120, 480, 12495, 630);
+    Frame1 = rt::Placed(new rt::Frame(QStringLiteral("Вопрос"), area), "Frame1", 360, 120, 12735, 3255, font);
+    Img_Question = rt::Placed(new rt::ImageBox(Frame1), "Img_Question", 120, 480, 12495, 630);
 
-    Frame2 = Named(new rt::Frame(QStringLiteral("Варианты ответов"), area), "Frame2");
-    rt::PlaceTwips(Frame2, 360, 3600, 9495, 6975);
-    Frame2->setFont(font);
+    Frame2 = rt::Placed(new rt::Frame(QStringLiteral("Варианты ответов"), area), "Frame2", 360, 3600, 9495, 6975,
+                        font);
 
     const int optionTops[4] = {960, 2400, 3960, 5640};
     const int imageTops[4] = {840, 2280, 3840, 5400};
@@ -47,28 +36,23 @@ FrmMain::FrmMain()
     rt::OptionButton** options[4] = {&Option1, &Option2, &Option3, &Option4};
     rt::ImageBox** images[4] = {&Img_var_1, &Img_var_2, &Img_var_3, &Img_var_4};
     for (int i = 0; i < 4; ++i) {
-        *options[i] = Named(new rt::OptionButton(captions[i], Frame2), QByteArray("Option" + QByteArray::number(i + 1)).constData());
-        rt::PlaceTwips(*options[i], 360, optionTops[i], 615, 615);
-        (*options[i])->setFont(font);
-        *images[i] = Named(new rt::ImageBox(Frame2), QByteArray("Img_var_" + QByteArray::number(i + 1)).constData());
-        rt::PlaceTwips(*images[i], 1560, imageTops[i], 7455, 975);
+        const QByteArray number = QByteArray::number(i + 1);
+        *options[i] = rt::Placed(new rt::OptionButton(captions[i], Frame2), ("Option" + number).constData(), 360,
+                                 optionTops[i], 615, 615, font);
+        *images[i] =
+            rt::Placed(new rt::ImageBox(Frame2), ("Img_var_" + number).constData(), 1560, imageTops[i], 7455, 975);
     }
 
-    cmb_Next = Named(new rt::PictureButton(Asset("arrow_up.bmp"), area), "cmb_Next");
-    rt::PlaceTwips(cmb_Next, 13200, 360, 855, 1455);
+    cmb_Next = rt::Placed(new rt::PictureButton(Asset("arrow_up.bmp"), area), "cmb_Next", 13200, 360, 855, 1455);
     cmb_Next->setToolTip(QStringLiteral("Следующий вопрос"));
-    cmb_Previos = Named(new rt::PictureButton(Asset("arrow_down.bmp"), area), "cmb_Previos");
-    rt::PlaceTwips(cmb_Previos, 13200, 1920, 855, 1455);
+    cmb_Previos = rt::Placed(new rt::PictureButton(Asset("arrow_down.bmp"), area), "cmb_Previos", 13200, 1920, 855, 1455);
     cmb_Previos->setToolTip(QStringLiteral("Предыдущий вопрос"));
-    cmb_OK = Named(new rt::PictureButton(Asset("tick.bmp"), area), "cmb_OK");
-    rt::PlaceTwips(cmb_OK, 10080, 3840, 1815, 1575);
+    cmb_OK = rt::Placed(new rt::PictureButton(Asset("tick.bmp"), area), "cmb_OK", 10080, 3840, 1815, 1575);
     cmb_OK->setToolTip(QStringLiteral("Принять ответ"));
-    cmb_Cancel = Named(new rt::PictureButton(Asset("cross.bmp"), area), "cmb_Cancel");
-    rt::PlaceTwips(cmb_Cancel, 12000, 3840, 1815, 1575);
+    cmb_Cancel = rt::Placed(new rt::PictureButton(Asset("cross.bmp"), area), "cmb_Cancel", 12000, 3840, 1815, 1575);
     cmb_Cancel->setToolTip(QStringLiteral("Закончить тест"));
 
-    Image1 = Named(new rt::ImageBox(area), "Image1");
-    rt::PlaceTwips(Image1, 10080, 5640, 3735, 4905);
+    Image1 = rt::Placed(new rt::ImageBox(area), "Image1", 10080, 5640, 3735, 4905);
     Image1->setStretch(true);
     Image1->setPicture(Asset("axes.bmp"));
 

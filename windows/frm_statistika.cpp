@@ -21,17 +21,6 @@ void FitCaption(rt::Label* label)
     label->setFont(font);
 }
 
-rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* container, const QFont& font, int left,
-                     int top, int width, int height)
-{
-    auto* label = new rt::Label(caption, container);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    rt::PlaceTwips(label, left, top, width, height);
-    FitCaption(label);
-    return label;
-}
-
 } // namespace
 
 FrmStatistika::FrmStatistika()
@@ -42,19 +31,19 @@ FrmStatistika::FrmStatistika()
     QWidget* area = client();
     const QFont font = rt::DesignFont(QStringLiteral("MS Sans Serif"), 24);
 
-    Label1 = MakeLabel("Label1", QStringLiteral("Было предложено вопросов:"), area, font, 360, 720, 6375, 615);
-    lbl_Voprosov_Vsego = MakeLabel("lbl_Voprosov_Vsego", QStringLiteral("10"), area, font, 6840, 720, 2055, 615);
-    Label2 = MakeLabel("Label2", QStringLiteral("Правильных ответов:"), area, font, 1680, 2280, 4695, 615);
-    lbl_Pravilno = MakeLabel("lbl_Pravilno", QString(), area, font, 6840, 2280, 1695, 615);
-    Label3 = MakeLabel("Label3", QStringLiteral("Неправильных ответов:"), area, font, 1680, 3480, 5055, 615);
-    lbl_NePravilno = MakeLabel("lbl_NePravilno", QString(), area, font, 6840, 3480, 1695, 615);
-    Label4 = MakeLabel("Label4", QStringLiteral("Не отвечено вопросов:"), area, font, 1680, 4680, 4935, 615);
-    lbl_Neotv = MakeLabel("lbl_Neotv", QString(), area, font, 6840, 4680, 1815, 615);
+    Label1 = rt::MakeLabel("Label1", QStringLiteral("Было предложено вопросов:"), area, 360, 720, 6375, 615, font);
+    lbl_Voprosov_Vsego = rt::MakeLabel("lbl_Voprosov_Vsego", QStringLiteral("10"), area, 6840, 720, 2055, 615, font);
+    Label2 = rt::MakeLabel("Label2", QStringLiteral("Правильных ответов:"), area, 1680, 2280, 4695, 615, font);
+    lbl_Pravilno = rt::MakeLabel("lbl_Pravilno", QString(), area, 6840, 2280, 1695, 615, font);
+    Label3 = rt::MakeLabel("Label3", QStringLiteral("Неправильных ответов:"), area, 1680, 3480, 5055, 615, font);
+    lbl_NePravilno = rt::MakeLabel("lbl_NePravilno", QString(), area, 6840, 3480, 1695, 615, font);
+    Label4 = rt::MakeLabel("Label4", QStringLiteral("Не отвечено вопросов:"), area, 1680, 4680, 4935, 615, font);
+    lbl_Neotv = rt::MakeLabel("lbl_Neotv", QString(), area, 6840, 4680, 1815, 615, font);
+    for (rt::Label* label :
+         {Label1, lbl_Voprosov_Vsego, Label2, lbl_Pravilno, Label3, lbl_NePravilno, Label4, lbl_Neotv})
+        FitCaption(label);
 
-    cmb_OK = new QPushButton(QStringLiteral("OK"), area);
-    cmb_OK->setObjectName(QStringLiteral("cmb_OK"));
-    rt::PlaceTwips(cmb_OK, 6840, 5640, 2055, 735);
-    cmb_OK->setFont(font);
+    cmb_OK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmb_OK", 6840, 5640, 2055, 735, font);
     cmb_OK->setAutoDefault(false);
     cmb_OK->setDefault(false);
 

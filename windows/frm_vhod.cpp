@@ -9,15 +9,6 @@ const QColor kPink(255, 192, 192);
 const QColor kLightGreen(128, 255, 128);
 const QColor kBlue(0, 0, 255);
 
-rt::Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
-                     int height)
-{
-    auto* label = new rt::Label(caption, container);
-    label->setObjectName(QLatin1String(name));
-    rt::PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 } // namespace
 
 FrmVhod::FrmVhod()
@@ -33,38 +24,34 @@ FrmVhod::FrmVhod()
     QWidget* area = client();
     const QString courier = QStringLiteral("Courier New");
 
-    Label5 = MakeLabel("Label5",
-                       QStringLiteral("Муниципальное общеобразовательное учреждение \"Средняя общеобразовательная "
-                                      "школа № 94, г. Дальмирск Тарвенской области"),
-                       area, 4200, 120, 7575, 375);
+    Label5 = rt::MakeLabel("Label5",
+                           QStringLiteral("Муниципальное общеобразовательное учреждение \"Средняя общеобразовательная "
+                                          "школа № 94, г. Дальмирск Тарвенской области"),
+                           area, 4200, 120, 7575, 375);
 
-    Frame1 = new rt::Frame(QString(), area);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    rt::PlaceTwips(Frame1, 120, 720, 15615, 7695);
+    Frame1 = rt::Placed(new rt::Frame(QString(), area), "Frame1", 120, 720, 15615, 7695);
     Frame1->setAutoFillBackground(true);
 
-    Label2 = MakeLabel("Label2", QStringLiteral("Тест"), Frame1, 4800, 360, 5055, 1815);
-    Label2->setFont(rt::DesignFont(courier, 99.75));
+    Label2 = rt::MakeLabel("Label2", QStringLiteral("Тест"), Frame1, 4800, 360, 5055, 1815,
+                           rt::DesignFont(courier, 99.75));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label3 = MakeLabel("Label3", QStringLiteral("по алгебре"), Frame1, 2280, 2400, 9855, 1335);
-    Label3->setFont(rt::DesignFont(courier, 65.25));
+    Label3 = rt::MakeLabel("Label3", QStringLiteral("по алгебре"), Frame1, 2280, 2400, 9855, 1335,
+                           rt::DesignFont(courier, 65.25));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label1 = MakeLabel("Label1", QStringLiteral(" Ловирана"), Frame1, 240, 4200, 14535, 1335);
-    Label1->setFont(rt::DesignFont(courier, 60));
+    Label1 = rt::MakeLabel("Label1", QStringLiteral(" Ловирана"), Frame1, 240, 4200, 14535, 1335,
+                           rt::DesignFont(courier, 60));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette blueText = Label1->palette();
     blueText.setColor(QPalette::WindowText, kBlue);
     Label1->setPalette(blueText);
 
-    Label4 = MakeLabel("Label4", QStringLiteral(" 7 класс"), Frame1, 4200, 6000, 6615, 1455);
-    Label4->setFont(rt::DesignFont(courier, 65.25));
+    Label4 = rt::MakeLabel("Label4", QStringLiteral(" 7 класс"), Frame1, 4200, 6000, 6615, 1455,
+                           rt::DesignFont(courier, 65.25));
 
-    Command1 = new QPushButton(QStringLiteral("Начать тестирование"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    rt::PlaceTwips(Command1, 8880, 8640, 6855, 1095);
-    Command1->setFont(rt::DesignFont(QStringLiteral("MS Sans Serif"), 29.25));
+    Command1 = rt::Placed(new QPushButton(QStringLiteral("Начать тестирование"), area), "Command1", 8880, 8640, 6855,
+                          1095, rt::DesignFont(QStringLiteral("MS Sans Serif"), 29.25));
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, kLightGreen);
     Command1->setPalette(green);

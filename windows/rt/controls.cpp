@@ -121,10 +121,23 @@ Frame::Frame(const QString& caption, QWidget* container)
 Label::Label(const QString& caption, QWidget* container)
     : QLabel(caption, container)
 {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
+}
+
+Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+                 int height)
+{
+    return Placed(new Label(caption, container), name, left, top, width, height);
+}
+
+Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+                 int height, const QFont& font)
+{
+    return Placed(new Label(caption, container), name, left, top, width, height, font);
 }
 
 PictureButton::PictureButton(const QPixmap& picture, QWidget* container)

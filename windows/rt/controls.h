@@ -84,7 +84,8 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
 };
 
-// A plain label: no border, no automatic sizing.
+// A plain label: no border, no automatic sizing; its caption is shown as it
+// is written, never read as markup.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -99,5 +100,36 @@ class PictureButton : public QPushButton {
 public:
     PictureButton(const QPixmap& picture, QWidget* container);
 };
+
+// Gives a control (or a menu, or a menu item) the name it is found by and
+// hands it back.
+template <class Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// Names a control and places it within its container (twips); with a font,
+// sets that too. Hands the control back.
+template <class Control>
+Control* Placed(Control* control, const char* name, int left, int top, int width, int height)
+{
+    PlaceTwips(Named(control, name), left, top, width, height);
+    return control;
+}
+template <class Control>
+Control* Placed(Control* control, const char* name, int left, int top, int width, int height, const QFont& font)
+{
+    Placed(control, name, left, top, width, height)->setFont(font);
+    return control;
+}
+
+// A label named and placed within its container (twips), with the given
+// font or the one it inherits.
+Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+                 int height);
+Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+                 int height, const QFont& font);
 
 } // namespace rt
