@@ -73,7 +73,7 @@ FrmAbout::FrmAbout()
     QWidget::setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmdOK_Click(); }); });
+    rt::OnEvent(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
     setClientGeometryTwips(6540, 4605, 5835, 2610);
     setFixedSize(size());

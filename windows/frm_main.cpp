@@ -65,14 +65,14 @@ FrmMain::FrmMain()
     QWidget::setTabOrder(Option1, cmb_OK);
     QWidget::setTabOrder(cmb_OK, cmb_Cancel);
 
-    connect(cmb_Next, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Next_Click(); }); });
-    connect(cmb_Previos, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Previos_Click(); }); });
-    connect(cmb_OK, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_OK_Click(); }); });
-    connect(cmb_Cancel, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_Cancel_Click(); }); });
-    connect(mnu_o_programme, &QAction::triggered, this, [this] { rt::RunEvent([this] { mnu_o_programme_Click(); }); });
+    rt::OnEvent(cmb_Next, &QPushButton::clicked, this, &FrmMain::cmb_Next_Click);
+    rt::OnEvent(cmb_Previos, &QPushButton::clicked, this, &FrmMain::cmb_Previos_Click);
+    rt::OnEvent(cmb_OK, &QPushButton::clicked, this, &FrmMain::cmb_OK_Click);
+    rt::OnEvent(cmb_Cancel, &QPushButton::clicked, this, &FrmMain::cmb_Cancel_Click);
+    rt::OnEvent(mnu_o_programme, &QAction::triggered, this, &FrmMain::mnu_o_programme_Click);
     for (int i = 0; i < 4; ++i) {
         rt::OptionButton* option = *options[i];
-        connect(*images[i], &rt::ImageBox::Click, this, [option] { rt::RunEvent([option] { option->setValue(true); }); });
+        rt::OnEvent(*images[i], &rt::ImageBox::Click, this, [option] { option->setValue(true); });
     }
 
     setClientGeometryTwips(2490, 2100, 14220, 10830);

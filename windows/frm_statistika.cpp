@@ -47,7 +47,7 @@ FrmStatistika::FrmStatistika()
     cmb_OK->setAutoDefault(false);
     cmb_OK->setDefault(false);
 
-    connect(cmb_OK, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { cmb_OK_Click(); }); });
+    rt::OnEvent(cmb_OK, &QPushButton::clicked, this, &FrmStatistika::cmb_OK_Click);
 
     setClientGeometryTwips(5880, 4755, 9225, 6645);
 }

@@ -57,7 +57,7 @@ FrmVhod::FrmVhod()
     Command1->setPalette(green);
     Command1->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { rt::RunEvent([this] { Command1_Click(); }); });
+    rt::OnEvent(Command1, &QPushButton::clicked, this, &FrmVhod::Command1_Click);
 
     setClientGeometryTwips(1680, 2340, 16035, 10080);
 }

@@ -2,10 +2,12 @@
 
 #include "windows/rt/runtime_error.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <new>
+#include <type_traits>
 
 class QApplication;
 
@@ -62,6 +64,22 @@ void RunEvent(F&& procedure) noexcept
     } catch (...) {
         ReportUnhandled(RuntimeError(RuntimeError::kInternal, RuntimeError::StandardDescription(RuntimeError::kInternal)));
     }
+}
+
+// Connects a control's signal to an event procedure: every emission runs the
+// procedure through RunEvent while the receiver exists. The procedure is a
+// member of the receiver taking no arguments, or any function taking none.
+template <class Sender, class Signal, class Receiver, class Procedure>
+QMetaObject::Connection OnEvent(Sender* sender, Signal signal, Receiver* receiver, Procedure procedure)
+{
+    return QObject::connect(sender, signal, receiver, [=] {
+        RunEvent([=] {
+            if constexpr (std::is_member_function_pointer_v<Procedure>)
+                (receiver->*procedure)();
+            else
+                procedure();
+        });
+    });
 }
 
 // Sets up the application: widget style, fonts and the rule that the
