@@ -127,7 +127,7 @@ bool FrmAbout::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
 void FrmAbout::StartSysInfo()
 {
     sysinfo::StartSysInfo([](const std::string& text, int style) {
-        rt::MsgBox(QString::fromLocal8Bit(QByteArray::fromStdString(text)), style);
+        rt::MsgBox(QString::fromLocal8Bit(QByteArray::fromStdString(text)), static_cast<rt::MsgBoxStyle>(style));
     });
 }
 

@@ -279,8 +279,8 @@ void RuntimeTest::unhandledErrorIsReportedAndEndsProgram()
 void RuntimeTest::messageBoxDefaultTitle()
 {
     ProgramHarness harness;
-    rt::MsgBox(QStringLiteral("текст"), 0);
-    rt::MsgBox(QStringLiteral("текст"), 16, QStringLiteral("Ошибка"));
+    rt::MsgBox(QStringLiteral("текст"), rt::vbOKOnly);
+    rt::MsgBox(QStringLiteral("текст"), rt::vbCritical, QStringLiteral("Ошибка"));
     QCOMPARE(harness.messages.size(), size_t(2));
     QVERIFY(!harness.messages[0].title.isEmpty());
     QCOMPARE(harness.messages[1].title, QStringLiteral("Ошибка"));

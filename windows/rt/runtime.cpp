@@ -42,7 +42,7 @@ void ShowRealMessageBox(const MessageBoxRequest& request)
 void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
 void SetEndHandler(EndHandler handler) { endHandler() = std::move(handler); }
 
-void MsgBox(const QString& text, int style, const QString& title)
+void MsgBox(const QString& text, MsgBoxStyle style, const QString& title)
 {
     MessageBoxRequest request{text, style, title.isNull() ? App::Title() : title};
     if (messageBoxHandler())

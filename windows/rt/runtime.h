@@ -13,18 +13,18 @@ class QApplication;
 
 namespace rt {
 
-// Message-box style codes.
-enum MsgBoxStyle { vbOKOnly = 0, vbCritical = 16 };
+// Message-box style codes. The type holds any code, not only the two named.
+enum MsgBoxStyle : int { vbOKOnly = 0, vbCritical = 16 };
 
 struct MessageBoxRequest {
     QString text;
-    int style = vbOKOnly;
+    MsgBoxStyle style = vbOKOnly;
     QString title; // always filled: the default title when none was given
 };
 
 // Shows a modal message box and returns when the user has closed it. With a
 // null title the application title is used.
-void MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+void MsgBox(const QString& text, MsgBoxStyle style = vbOKOnly, const QString& title = QString());
 
 // Seams: tests replace how a message box is shown and how the program ends,
 // so that neither blocks nor leaves the test process. An empty function
