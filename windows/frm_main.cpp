@@ -72,7 +72,7 @@ FrmMain::FrmMain()
     rt::OnEvent(mnu_o_programme, &QAction::triggered, this, &FrmMain::mnu_o_programme_Click);
     for (int i = 0; i < 4; ++i) {
         rt::OptionButton* option = *options[i];
-        rt::OnEvent(*images[i], &rt::ImageBox::Click, this, [option] { option->setValue(true); });
+        rt::OnEvent(*images[i], &rt::ImageBox::clicked, this, [option] { option->setValue(true); });
     }
 
     setClientGeometryTwips(2490, 2100, 14220, 10830);

@@ -109,7 +109,7 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
+        emit clicked();
 }
 
 Frame::Frame(const QString& caption, QWidget* container)

@@ -62,7 +62,7 @@ public:
     void setPicture(const QPixmap& picture);
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
