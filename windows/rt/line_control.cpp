@@ -6,18 +6,15 @@
 
 #include <algorithm>
 
-LineControl::LineControl(int index, QWidget* container, int x1, int x2, int y, const QColor& borderColor,
-                         int borderWidth)
+LineControl::LineControl(QWidget* container, int x1, int x2, int y, const QColor& borderColor, int borderWidth)
     : QWidget(container)
-    , index_(index)
     , color_(borderColor)
-    , width_(std::max(1, borderWidth))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     const int left = rt::Tw(std::min(x1, x2));
     const int right = rt::Tw(std::max(x1, x2));
-    setGeometry(left, rt::Tw(y), std::max(0, right - left), width_);
+    setGeometry(left, rt::Tw(y), std::max(0, right - left), std::max(1, borderWidth));
 }
 
 void LineControl::paintEvent(QPaintEvent*)
