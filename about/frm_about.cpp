@@ -55,7 +55,6 @@ FrmAbout::FrmAbout()
     Label1 = rt::MakeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
 
     cmdOK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmdOK", 4440, 2040, 1260, 345);
-    cmdOK->setAutoDefault(false);
     cmdOK->setDefault(true);
 
     // The icon box takes the size of its icon plus its sunken border.

@@ -44,8 +44,6 @@ FrmStatistika::FrmStatistika()
         FitCaption(label);
 
     cmb_OK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmb_OK", 6840, 5640, 2055, 735, font);
-    cmb_OK->setAutoDefault(false);
-    cmb_OK->setDefault(false);
 
     rt::OnEvent(cmb_OK, &QPushButton::clicked, this, &FrmStatistika::cmb_OK_Click);
 

@@ -55,7 +55,6 @@ FrmVhod::FrmVhod()
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, kLightGreen);
     Command1->setPalette(green);
-    Command1->setAutoDefault(false);
 
     rt::OnEvent(Command1, &QPushButton::clicked, this, &FrmVhod::Command1_Click);
 

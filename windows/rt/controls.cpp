@@ -63,12 +63,6 @@ void OptionButton::clearOthers()
     }
 }
 
-ImageBox::ImageBox(QWidget* container)
-    : QWidget(container)
-{
-    setAttribute(Qt::WA_TranslucentBackground, false);
-}
-
 void ImageBox::setStretch(bool stretch)
 {
     stretch_ = stretch;
@@ -112,19 +106,12 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-Frame::Frame(const QString& caption, QWidget* container)
-    : QGroupBox(caption, container)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
-
 Label::Label(const QString& caption, QWidget* container)
     : QLabel(caption, container)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
-    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
 
@@ -145,8 +132,6 @@ PictureButton::PictureButton(const QPixmap& picture, QWidget* container)
 {
     setIcon(QIcon(picture));
     setIconSize(picture.size());
-    setAutoDefault(false);
-    setDefault(false);
 }
 
 } // namespace rt

@@ -53,7 +53,10 @@ private:
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageBox(QWidget* container);
+    explicit ImageBox(QWidget* container)
+        : QWidget(container)
+    {
+    }
 
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
@@ -79,7 +82,10 @@ private:
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
-    Frame(const QString& caption, QWidget* container);
+    Frame(const QString& caption, QWidget* container)
+        : QGroupBox(caption, container)
+    {
+    }
     QString Caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
 };

@@ -11,7 +11,6 @@ LineControl::LineControl(QWidget* container, int x1, int x2, int y, const QColor
     , color_(borderColor)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     const int left = rt::Tw(std::min(x1, x2));
     const int right = rt::Tw(std::max(x1, x2));
     setGeometry(left, rt::Tw(y), std::max(0, right - left), std::max(1, borderWidth));
