@@ -56,7 +56,9 @@ void AcceptAnswer();
 void ShowResults();
 void CloseResults();
 
-// The picture names of question n: index 0 the question, 1..4 the answers.
+// The picture names of a question under a variant's prefix: the question's
+// own ("в1_3.jpg" for prefix "в1", question 3) and that of its answer 1..4,
+// а to г ("в1_3_а.jpg").
 QString QuestionPictureName(const QString& prefix, int questionNo);
 QString AnswerPictureName(const QString& prefix, int questionNo, int answerNo);
 

@@ -5,8 +5,9 @@
 namespace rt {
 
 // Turns a file name as the program writes it (".\v1.txt", "в1_1.jpg") into
-// one for this platform: backslashes become the native separator, and a
-// relative name stays relative to the current directory.
+// one for this platform: backslashes become forward slashes, the separator
+// Qt takes on every platform, and a relative name stays relative to the
+// current directory.
 QString PlatformFileName(const QString& name);
 
 // The name to show in an error report: the full path of the file.
