@@ -1,6 +1,6 @@
 // The program's start-up as main() runs it (the question window loaded with
-// question 1, the entry window shown), ending once the entry window has been
-// painted. Run it in a folder that holds a test, such as sample/.
+// question 1, the entry window shown), ending at the entry window's first
+// paint. Run it in a folder that holds a test, such as sample/.
 
 #include "first_paint.h"
 
@@ -16,8 +16,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     rt::InitRuntime(app);
     sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
-    QuitAtFirstPaint quit;
+    ExitAtFirstPaint exitAtFirstPaint;
     const int status = rt::RunProgram([] { frm_main.Load(); });
+    // Only a start-up that failed gets here.
     rt::DiscardAllForms();
-    return status;
+    return status == 0 ? 1 : status;
 }

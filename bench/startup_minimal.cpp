@@ -1,30 +1,25 @@
-// The yardstick for the start-up: a minimal Qt Widgets program that shows
-// one empty window and ends once it has been painted.
+// The first yardstick for the start-up: a minimal Qt Widgets program that
+// shows one empty window and ends at its first paint.
 //
-//   bench_startup_minimal [WIDTH HEIGHT] [--text]
+//   bench_startup_minimal [WIDTH HEIGHT]
 //
-// WIDTH and HEIGHT give the window's size (Qt's default otherwise);
-// --text puts one line of text in it, so that the font system is started
-// as in any window that shows text.
+// WIDTH and HEIGHT give the window's size (Qt's default otherwise).
 
 #include "first_paint.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-    const bool text = args.removeAll(QStringLiteral("--text")) > 0;
+    const QStringList args = QCoreApplication::arguments();
 
-    QuitAtFirstPaint quit;
+    ExitAtFirstPaint exitAtFirstPaint;
     QWidget window;
-    if (args.size() >= 2)
-        window.resize(args.at(0).toInt(), args.at(1).toInt());
-    if (text)
-        (new QLabel(QStringLiteral("Qt Widgets"), &window))->move(10, 10);
+    if (args.size() >= 3)
+        window.resize(args.at(1).toInt(), args.at(2).toInt());
     window.show();
-    return QApplication::exec();
+    QApplication::exec();
+    return 1;
 }
