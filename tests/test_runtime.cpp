@@ -1,5 +1,6 @@
-// The run-time layer: option buttons, window lifetime, the end of the
-// program, unhandled errors and 16-bit arithmetic.
+// The run-time layer: option buttons, image boxes with a compiled-in
+// picture, window lifetime, the end of the program, unhandled errors and
+// 16-bit arithmetic.
 
 #include "support/program_harness.h"
 #include "windows/rt/controls.h"
@@ -62,6 +63,8 @@ private slots:
     void optionButtons_data();
     void optionButtons();
     void clickOnSelectedOptionKeepsIt();
+    void resourcePictureShowsAsLoadedOne_data();
+    void resourcePictureShowsAsLoadedOne();
     void arithmetic_data();
     void arithmetic();
     void firstReferenceLoadsOnce();
@@ -133,6 +136,46 @@ void RuntimeTest::clickOnSelectedOptionKeepsIt()
     QTest::mouseClick(a, Qt::LeftButton);
     QVERIFY(a->Value());
     QVERIFY(!b->Value());
+}
+
+// A box given a compiled-in picture reads it only when needed; it must look
+// and behave as a box given the same picture already read.
+void RuntimeTest::resourcePictureShowsAsLoadedOne_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("replaced"); // another picture set afterwards
+
+    QTest::newRow("stretched, read when painted") << true << false;
+    QTest::newRow("not stretched, takes the picture's size") << false << false;
+    QTest::newRow("a picture set afterwards replaces it") << true << true;
+}
+
+void RuntimeTest::resourcePictureShowsAsLoadedOne()
+{
+    QFETCH(bool, stretch);
+    QFETCH(bool, replaced);
+    const QString path = QStringLiteral(":/assets/axes.bmp");
+    QPixmap other(30, 20);
+    other.fill(Qt::blue);
+
+    rt::ImageBox lazy(nullptr);
+    rt::ImageBox loaded(nullptr);
+    for (rt::ImageBox* box : {&lazy, &loaded}) {
+        box->resize(250, 330);
+        box->setStretch(stretch);
+    }
+    lazy.setResourcePicture(path);
+    loaded.setPicture(QPixmap(path));
+    QVERIFY(!loaded.Picture().isNull());
+    if (replaced) {
+        lazy.setPicture(other);
+        loaded.setPicture(other);
+    }
+
+    QCOMPARE(lazy.size(), loaded.size());
+    // Drawn first, so that painting is what reads the picture.
+    QCOMPARE(lazy.grab().toImage(), loaded.grab().toImage());
+    QCOMPARE(lazy.Picture().toImage(), loaded.Picture().toImage());
 }
 
 void RuntimeTest::arithmetic_data()

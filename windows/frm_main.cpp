@@ -54,7 +54,7 @@ FrmMain::FrmMain()
 
     Image1 = rt::Placed(new rt::ImageBox(area), "Image1", 10080, 5640, 3735, 4905);
     Image1->setStretch(true);
-    Image1->setPicture(Asset("axes.bmp"));
+    Image1->setResourcePicture(QStringLiteral(":/assets/axes.bmp"));
 
     // Keyboard order: arrows, options from the last to the first, tick, cross.
     QWidget::setTabOrder(cmb_Next, cmb_Previos);

@@ -69,8 +69,29 @@ void ImageBox::setStretch(bool stretch)
     update();
 }
 
+const QPixmap& ImageBox::Picture() const
+{
+    if (!pendingPicture_.isNull()) {
+        picture_ = QPixmap(pendingPicture_);
+        pendingPicture_.clear();
+    }
+    return picture_;
+}
+
+void ImageBox::setResourcePicture(const QString& path)
+{
+    if (!stretch_) {
+        setPicture(QPixmap(path));
+        return;
+    }
+    picture_ = QPixmap();
+    pendingPicture_ = path;
+    update();
+}
+
 void ImageBox::setPicture(const QPixmap& picture)
 {
+    pendingPicture_.clear();
     picture_ = picture;
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size() / picture_.devicePixelRatio());
@@ -79,14 +100,15 @@ void ImageBox::setPicture(const QPixmap& picture)
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QPixmap& picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), picture);
     } else {
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, picture);
     }
 }
 

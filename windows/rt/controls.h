@@ -61,8 +61,13 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-    const QPixmap& Picture() const { return picture_; }
+    const QPixmap& Picture() const;
     void setPicture(const QPixmap& picture);
+    // The same for a picture compiled into the program (a resource path),
+    // read only when the box is painted or its picture asked for: a window
+    // that is built hidden does not decode it. A box with Stretch off needs
+    // the picture's size and reads it at once.
+    void setResourcePicture(const QString& path);
 
 signals:
     void clicked();
@@ -73,7 +78,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pendingPicture_;
     bool stretch_ = false;
     bool pressed_ = false;
 };
