@@ -9,12 +9,14 @@
 
 #include "windows/frm_main.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/picture_loader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -81,6 +83,114 @@ QByteArray TopDownBitmap(int width, int height)
     return bytes;
 }
 
+// Pictures at the size limit and just beyond it, each of one colour (black)
+// so that they are cheap to write and quick to decode.
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray body = QByteArray(type, 4) + data;
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(Crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+// A PNG of one colour: the first row holds `pixel` in every place, every
+// row after it repeats the row above (filter "up" with nothing to add).
+QByteArray UniformPng(QSize size, int bitDepth, int colourType, const QByteArray& pixel)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = char(bitDepth);
+    header[9] = char(colourType);
+    const qsizetype rowBytes = 1 + qsizetype(size.width()) * pixel.size();
+    QByteArray rows(rowBytes * size.height(), '\0');
+    for (int x = 0; x < size.width(); ++x)
+        std::copy(pixel.begin(), pixel.end(), rows.begin() + 1 + x * pixel.size());
+    for (int y = 1; y < size.height(); ++y)
+        rows[y * rowBytes] = 2;
+    // qCompress puts the length before a zlib stream, which is what PNG holds.
+    const QByteArray stream = qCompress(rows, 1).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", stream)
+        + PngChunk("IEND", {});
+}
+
+// Opaque black at 16 bits a channel (grey and alpha): Qt decodes it to 8
+// bytes a pixel, the most memory any of its decoders takes for a pixel.
+QByteArray DeepPng(QSize size) { return UniformPng(size, 16, 4, QByteArray("\0\0\xff\xff", 4)); }
+
+// A black bitmap of one bit a pixel, stored top-down, every row written.
+QByteArray TopDownMonoBitmap(QSize size)
+{
+    const qsizetype stride = (qsizetype(size.width()) + 31) / 32 * 4;
+    constexpr int kHeaders = 14 + 40 + 8; // file header, info header, two colours
+    QByteArray bytes(kHeaders + stride * size.height(), '\0');
+    char* p = bytes.data();
+    p[0] = 'B';
+    p[1] = 'M';
+    qToLittleEndian(quint32(bytes.size()), p + 2);
+    qToLittleEndian(quint32(kHeaders), p + 10);
+    qToLittleEndian(quint32(40), p + 14);
+    qToLittleEndian(qint32(size.width()), p + 18);
+    qToLittleEndian(qint32(-size.height()), p + 22);
+    qToLittleEndian(quint16(1), p + 26); // planes
+    qToLittleEndian(quint16(1), p + 28); // bits a pixel
+    qToLittleEndian(quint32(2), p + 46); // colours used
+    // Colour 0 black, colour 1 white.
+    p[58] = p[59] = p[60] = char(0xFF);
+    return bytes;
+}
+
+// An icon file holding one PNG picture. Its directory entry can only say
+// 256 x 256, so the picture's size shows only once it is decoded.
+QByteArray IconHoldingPng(const QByteArray& png)
+{
+    QByteArray bytes(6 + 16, '\0');
+    char* p = bytes.data();
+    qToLittleEndian(quint16(1), p + 2); // an icon
+    qToLittleEndian(quint16(1), p + 4); // one picture
+    qToLittleEndian(quint16(1), p + 6 + 4); // planes
+    qToLittleEndian(quint16(32), p + 6 + 6); // bits a pixel
+    qToLittleEndian(quint32(png.size()), p + 6 + 8);
+    qToLittleEndian(quint32(bytes.size()), p + 6 + 12);
+    return bytes + png;
+}
+
+QByteArray LargePicture(const QString& kind, QSize size)
+{
+    if (kind == "PNG")
+        return DeepPng(size);
+    if (kind == "bitmap")
+        return TopDownMonoBitmap(size);
+    if (kind == "colour bitmap header")
+        return TopDownBitmap(size.width(), size.height());
+    if (kind == "icon")
+        return IconHoldingPng(UniformPng(size, 8, 0, QByteArray(1, '\0')));
+    qFatal("unknown kind %s", qPrintable(kind));
+    return {};
+}
+
+QString TooLargeDetail(QSize size)
+{
+    return QStringLiteral("рисунок слишком велик (%1 x %2 точек; допускается не более 16384 точек по стороне "
+                          "и не более 33554432 точек всего)")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 QByteArray BinaryBytes()
 {
     // The start of a PNG file followed by every byte value from 255 down.
@@ -130,6 +240,8 @@ private slots:
     void stopsWithReport_data();
     void stopsWithReport();
     void truncatedPicture();
+    void sizeLimit_data();
+    void sizeLimit();
 };
 
 void TestHostileContent::stopsWithReport_data()
@@ -234,6 +346,68 @@ void TestHostileContent::truncatedPicture()
     QCOMPARE(frm_main->Img_Question->Picture().size(), size);
     QVERIFY(program.messages.empty());
     QVERIFY(!program.ended());
+}
+
+void TestHostileContent::sizeLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("within");
+
+    // The size declared by the file, checked before decoding.
+    QTest::newRow("PNG of 16384 x 2048, 16 bits a channel") << "PNG" << QSize(16384, 2048) << true;
+    QTest::newRow("PNG of 8192 x 4097, 16 bits a channel") << "PNG" << QSize(8192, 4097) << false;
+    QTest::newRow("PNG of 16385 x 1") << "PNG" << QSize(16385, 1) << false;
+    QTest::newRow("bitmap of 16384 x 2048 stored top-down") << "bitmap" << QSize(16384, 2048) << true;
+    QTest::newRow("bitmap of 8192 x 4097 stored top-down") << "bitmap" << QSize(8192, 4097) << false;
+    QTest::newRow("colour bitmap header of 9000 x 8000 stored top-down")
+        << "colour bitmap header" << QSize(9000, 8000) << false;
+    // The size found only on decoding.
+    QTest::newRow("icon holding a PNG of 16384 x 2048") << "icon" << QSize(16384, 2048) << true;
+    QTest::newRow("icon holding a PNG of 8192 x 4097") << "icon" << QSize(8192, 4097) << false;
+    QTest::newRow("icon holding a PNG of 1 x 16385") << "icon" << QSize(1, 16385) << false;
+}
+
+// A picture within the size limit is shown at its own size whatever its
+// format; one beyond it is refused with a report of its size and the limit.
+void TestHostileContent::sizeLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(bool, within);
+    QCOMPARE(qint64(size.width()) * size.height() <= rt::kMaxPicturePixels
+                 && size.width() <= rt::kMaxPictureSide && size.height() <= rt::kMaxPictureSide,
+             within);
+
+    const QString name = QStringLiteral("в1_1.jpg");
+    TestFolder folder;
+    folder.WriteKey(TestFolder::kStandardKey);
+    folder.WriteAllPictures();
+    folder.WriteFile(name, LargePicture(kind, size));
+
+    ShownWindows windows;
+    ProgramHarness program(folder.path());
+    program.Start();
+
+    if (within) {
+        QVERIFY2(program.messages.empty(), program.messages.empty() ? "" : qPrintable(program.messages.front().text));
+        QVERIFY(!program.ended());
+        const QPixmap& shown = frm_main->Img_Question->Picture();
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(frm_main->Img_Question->size(), size);
+        // Decoded to the last pixel.
+        const QImage corner = shown.copy(size.width() - 1, size.height() - 1, 1, 1).toImage();
+        QCOMPARE(corner.pixelColor(0, 0), QColor(Qt::black));
+        QVERIFY(frm_vhod->Visible());
+    } else {
+        QCOMPARE(program.endings, std::vector<int>{1});
+        QCOMPARE(program.messages.size(), size_t(1));
+        const QString& text = program.messages.front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Ошибка выполнения '481'")), qPrintable(text));
+        QVERIFY2(text.contains(TooLargeDetail(size)), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(folder.filePath(name))), qPrintable(text));
+        QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
+    }
 }
 
 QTEST_MAIN(TestHostileContent)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <limits>
+
 namespace rt {
 
 namespace {
@@ -14,6 +16,11 @@ std::function<void(const QString&)>& observer()
     static std::function<void(const QString&)> callback;
     return callback;
 }
+
+// The most memory a decoder may take for one picture, in megabytes.
+constexpr int kDecoderAllocationLimitMB = int(kMaxPicturePixels * 8 / (1024 * 1024));
+static_assert(kDecoderAllocationLimitMB * 1024LL * 1024 == kMaxPicturePixels * 8);
+
 } // namespace
 
 void SetPictureLoadObserver(std::function<void(const QString&)> callback) { observer() = std::move(callback); }
@@ -22,6 +29,13 @@ QPixmap LoadPicture(const QString& fileName)
 {
     if (observer())
         observer()(fileName);
+
+    // Qt's decoders refuse a picture whose pixels take more memory than
+    // their allocation limit (128 MB unless set). Set here, where it is
+    // used, to hold exactly the pictures within the loader's own limit at
+    // the deepest format a decoder gives (16 bits a channel, 8 bytes a
+    // pixel), so that none of them is refused as unreadable.
+    QImageReader::setAllocationLimit(kDecoderAllocationLimitMB);
 
     QImageReader reader(ExistingFilePath(fileName));
     reader.setDecideFormatFromContent(true);
@@ -35,12 +49,20 @@ QPixmap LoadPicture(const QString& fileName)
     const auto tooLargeError = [&fileName](QSize size) {
         return RuntimeError::InvalidPicture(
             ReportedFileName(fileName),
-            QStringLiteral("рисунок слишком велик (%1 x %2 точек)").arg(size.width()).arg(size.height()));
+            QStringLiteral("рисунок слишком велик (%1 x %2 точек; допускается не более %3 точек по стороне "
+                           "и не более %4 точек всего)")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(kMaxPictureSide)
+                .arg(kMaxPicturePixels));
     };
 
     // The size the file declares, where the reader can tell it before
-    // decoding: a huge picture is refused before any memory is taken for it.
-    const QSize declared = reader.size();
+    // decoding: a huge picture is refused before any memory is taken for
+    // it. A bitmap stored top-down declares a negative height.
+    QSize declared = reader.size();
+    if (declared.width() >= 0 && declared.height() < 0 && declared.height() > std::numeric_limits<int>::min())
+        declared.setHeight(-declared.height());
     if (declared.isValid() && tooLarge(declared))
         throw tooLargeError(declared);
 
@@ -49,8 +71,9 @@ QPixmap LoadPicture(const QString& fileName)
         throw RuntimeError::InvalidPicture(ReportedFileName(fileName),
                                            QStringLiteral("рисунок не читается (%1)").arg(reader.errorString()));
     }
-    // Some files declare no usable size (a bitmap stored top-down gives a
-    // negative height): the limits hold for the decoded picture as well.
+    // The declared size is not always the decoded one (an icon holding a
+    // PNG picture declares at most 256 x 256): the limits hold for the
+    // decoded picture as well.
     if (tooLarge(image.size()))
         throw tooLargeError(image.size());
     return QPixmap::fromImage(std::move(image));
