@@ -16,7 +16,7 @@ QPixmap LoadPicture(const QString& fileName);
 // or 16384 x 2048). Every picture within both is shown at its own size;
 // every one beyond either is refused as too large. The limit is set by
 // memory: a question shows five pictures at once, and one at the limit holds
-// 128 MB once loaded (more while it is decoded).
+// 128 MiB once loaded and up to three times that while it is decoded.
 constexpr int kMaxPictureSide = 16384;
 constexpr qint64 kMaxPicturePixels = 32LL * 1024 * 1024;
 
