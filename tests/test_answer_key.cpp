@@ -15,6 +15,21 @@
 using Key = std::array<rt::Integer, 10>;
 Q_DECLARE_METATYPE(Key)
 
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+// The text as UTF-16, with its byte-order mark first.
+QByteArray Utf16(const QByteArray& text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : text)
+        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return bytes;
+}
+
+} // namespace
+
 class TestAnswerKey : public QObject {
     Q_OBJECT
 private slots:
@@ -37,6 +52,8 @@ void TestAnswerKey::readsKey_data()
     QTest::newRow("twelve numbers and trailing text")
         << QByteArray("4 3 2 1 4 3 2 1 4 3 7 9 not read at all\n") << Key{4, 3, 2, 1, 4, 3, 2, 1, 4, 3};
     QTest::newRow("signs and leading zeros") << QByteArray("+1 02 3 4 1 2 3 4 1 0004") << Key{1, 2, 3, 4, 1, 2, 3, 4, 1, 4};
+    QTest::newRow("UTF-8 with a byte-order mark") << kUtf8Mark + "3\r\n1\r\n4\r\n2\r\n1\r\n4\r\n2\r\n3\r\n4\r\n1\r\n"
+                                                  << Key{3, 1, 4, 2, 1, 4, 2, 3, 4, 1};
 }
 
 void TestAnswerKey::readsKey()
@@ -77,6 +94,15 @@ void TestAnswerKey::refusesKey_data()
     QTest::newRow("entry 5")
         << QByteArray("1 2 3 4 1 2 3 4 1 5") << 380 << QStringLiteral("число № 10 равно 5");
     QTest::newRow("entry -1") << QByteArray("-1 2 3 4 1 2 3 4 1 2") << 380 << QStringLiteral("число № 1 равно -1");
+    QTest::newRow("byte-order mark before the second number")
+        << "1\n" + kUtf8Mark + "2\n3\n4\n1\n2\n3\n4\n1\n2\n" << 13 << QStringLiteral("элемент № 2 не является целым числом");
+    QTest::newRow("two byte-order marks")
+        << kUtf8Mark + kUtf8Mark + "1 2 3 4 1 2 3 4 1 2" << 13 << QStringLiteral("элемент № 1 не является целым числом");
+    QTest::newRow("byte-order mark alone") << kUtf8Mark << 62 << QString();
+    const QString utf16 = QStringLiteral(
+        "файл записан в кодировке UTF-16; сохраните его как обычный текст (ANSI) или в кодировке UTF-8");
+    QTest::newRow("UTF-16, little-endian") << Utf16(TestFolder::kStandardKey, false) << 13 << utf16;
+    QTest::newRow("UTF-16, big-endian") << Utf16(TestFolder::kStandardKey, true) << 13 << utf16;
 }
 
 // A key that cannot be used stops the program at start-up: one critical

@@ -3,11 +3,32 @@
 #include "windows/rt/file_names.h"
 #include "windows/rt/runtime_error.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(int c) { return c == '\r' || c == '\n'; }
+
+// The start of the file, before its first item. Text editors mark a file
+// saved as "UTF-8 with BOM" with a byte-order mark, which is skipped. A file
+// saved as UTF-16 text (with a mark of either byte order) holds no number
+// this reader can read: it is refused as such.
+void ReadTextStart(QFile& file, const QString& reported)
+{
+    char start[3];
+    const qint64 length = file.peek(start, sizeof start);
+    const auto startsWith = [&](const char* mark, qint64 markLength) {
+        return length >= markLength && std::equal(mark, mark + markLength, start);
+    };
+    if (startsWith("\xEF\xBB\xBF", 3)) {
+        file.skip(3);
+    } else if (startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)) {
+        throw RuntimeError::TypeMismatch(reported, QStringLiteral("файл записан в кодировке UTF-16; сохраните его "
+                                                                  "как обычный текст (ANSI) или в кодировке UTF-8"));
+    }
+}
 } // namespace
 
 SequentialInput::SequentialInput(const QString& fileName)
@@ -45,6 +66,9 @@ Integer SequentialInput::ReadInteger()
     const auto notInteger = [&] {
         return RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
     };
+
+    if (itemIndex_ == 1)
+        ReadTextStart(file_, reported);
 
     // Leading blanks and line breaks before the item.
     while (IsBlank(peek()) || IsLineBreak(peek()))
