@@ -4,7 +4,8 @@
 #
 #   run_registry_wine_test.sh <source-dir> <work-dir>
 #
-# Exits 0 when the test passes, 77 when mingw-w64 or wine is not installed.
+# Exits 0 when the test passes. When mingw-w64 or wine is not installed it
+# skips (77), or fails under CI (see tests/need_tool.sh).
 set -u
 
 if [ $# -ne 2 ]; then
@@ -13,19 +14,15 @@ if [ $# -ne 2 ]; then
 fi
 src=$1
 work=$2
+. "$src/tests/need_tool.sh" || exit 1
 
 cxx=x86_64-w64-mingw32-g++
-if ! command -v "$cxx" >/dev/null 2>&1; then
-    echo "skipped: $cxx not found (Debian package g++-mingw-w64-x86-64)"
-    exit 77
-fi
+need_tool "$cxx" g++-mingw-w64-x86-64
+# Debian's wine64 puts its loader outside PATH.
 wine=/usr/lib/wine/wine64
 if [ ! -x "$wine" ]; then
-    wine=$(command -v wine64 2>/dev/null || true)
-fi
-if [ -z "$wine" ] || [ ! -x "$wine" ]; then
-    echo "skipped: wine64 not found (Debian package wine64)"
-    exit 77
+    need_tool wine64 wine64
+    wine=$(command -v wine64)
 fi
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver 2>/dev/null || true)
