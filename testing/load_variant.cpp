@@ -15,8 +15,7 @@ Variant VariantRow(Integer variantNo)
     case 4: return {QStringLiteral("в4"), QStringLiteral(".\\v4.txt")};
     default:
         throw rt::RuntimeError(rt::RuntimeError::kInvalidPropertyValue,
-                               rt::RuntimeError::StandardDescription(rt::RuntimeError::kInvalidPropertyValue)
-                                   + QStringLiteral(": вариант теста %1").arg(variantNo));
+                               QStringLiteral("вариант теста %1").arg(variantNo));
     }
 }
 
@@ -35,7 +34,7 @@ void LoadVariant()
     // wrong; such a key is refused rather than used.
     for (int n = 0; n < kQuestionCount; ++n) {
         if (key[n] < 1 || key[n] > 4) {
-            throw rt::RuntimeError(
+            throw rt::RuntimeError::WithDescription(
                 rt::RuntimeError::kInvalidPropertyValue,
                 QStringLiteral("Неверный ключ ответов: число № %1 равно %2, а номер ответа должен быть от 1 до 4")
                     .arg(n + 1)

@@ -301,7 +301,9 @@ void RuntimeTest::unhandledErrorIsReportedAndEndsProgram()
 {
     ProgramHarness harness;
     bool after = false;
-    rt::RunEvent([] { throw rt::RuntimeError::FileNotFound(QStringLiteral("/tmp/x/в1_1.jpg")); });
+    rt::RunEvent([] {
+        throw rt::RuntimeError(rt::RuntimeError::kFileNotFound, QString(), QStringLiteral("/tmp/x/в1_1.jpg"));
+    });
     rt::RunEvent([&] { after = true; });
     QCOMPARE(harness.messages.size(), size_t(1));
     QCOMPARE(harness.messages[0].style, 16);

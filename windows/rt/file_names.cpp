@@ -24,9 +24,10 @@ QString ExistingFilePath(const QString& name)
     const QString path = PlatformFileName(name);
     const QFileInfo info(path);
     if (!info.exists())
-        throw RuntimeError::FileNotFound(ReportedFileName(name));
+        throw RuntimeError(RuntimeError::kFileNotFound, QString(), ReportedFileName(name));
     if (info.isDir())
-        throw RuntimeError::PathFileAccess(ReportedFileName(name), QStringLiteral("это папка, а не файл"));
+        throw RuntimeError(RuntimeError::kPathFileAccess, QStringLiteral("это папка, а не файл"),
+                           ReportedFileName(name));
     return path;
 }
 

@@ -10,7 +10,7 @@ namespace {
 Integer Checked(int value)
 {
     if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-        throw RuntimeError::Overflow();
+        throw RuntimeError(RuntimeError::kOverflow);
     return static_cast<Integer>(value);
 }
 } // namespace

@@ -40,21 +40,22 @@ QPixmap LoadPicture(const QString& fileName)
     QImageReader reader(ExistingFilePath(fileName));
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
-        throw RuntimeError::InvalidPicture(ReportedFileName(fileName), QStringLiteral("файл не является рисунком"));
+        throw RuntimeError(RuntimeError::kInvalidPicture, QStringLiteral("файл не является рисунком"),
+                           ReportedFileName(fileName));
 
     const auto tooLarge = [](QSize size) {
         return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
             || qint64(size.width()) * size.height() > kMaxPicturePixels;
     };
     const auto tooLargeError = [&fileName](QSize size) {
-        return RuntimeError::InvalidPicture(
-            ReportedFileName(fileName),
-            QStringLiteral("рисунок слишком велик (%1 x %2 точек; допускается не более %3 точек по стороне "
-                           "и не более %4 точек всего)")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(kMaxPictureSide)
-                .arg(kMaxPicturePixels));
+        return RuntimeError(RuntimeError::kInvalidPicture,
+                            QStringLiteral("рисунок слишком велик (%1 x %2 точек; допускается не более %3 точек по "
+                                           "стороне и не более %4 точек всего)")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(kMaxPictureSide)
+                                .arg(kMaxPicturePixels),
+                            ReportedFileName(fileName));
     };
 
     // The size the file declares, where the reader can tell it before
@@ -68,8 +69,9 @@ QPixmap LoadPicture(const QString& fileName)
 
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        throw RuntimeError::InvalidPicture(ReportedFileName(fileName),
-                                           QStringLiteral("рисунок не читается (%1)").arg(reader.errorString()));
+        throw RuntimeError(RuntimeError::kInvalidPicture,
+                           QStringLiteral("рисунок не читается (%1)").arg(reader.errorString()),
+                           ReportedFileName(fileName));
     }
     // The declared size is not always the decoded one (an icon holding a
     // PNG picture declares at most 256 x 256): the limits hold for the

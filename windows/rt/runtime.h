@@ -58,11 +58,11 @@ void RunEvent(F&& procedure) noexcept
     } catch (const RuntimeError& e) {
         ReportUnhandled(e);
     } catch (const std::bad_alloc&) {
-        ReportUnhandled(RuntimeError::OutOfMemory());
+        ReportUnhandled(RuntimeError(RuntimeError::kOutOfMemory));
     } catch (const std::exception& e) {
-        ReportUnhandled(RuntimeError(RuntimeError::kInternal, QString::fromLocal8Bit(e.what())));
+        ReportUnhandled(RuntimeError::WithDescription(RuntimeError::kInternal, QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        ReportUnhandled(RuntimeError(RuntimeError::kInternal, RuntimeError::StandardDescription(RuntimeError::kInternal)));
+        ReportUnhandled(RuntimeError(RuntimeError::kInternal));
     }
 }
 

@@ -24,7 +24,12 @@ public:
         kInternal = 51,
     };
 
-    RuntimeError(int number, QString description, QString fileName = QString());
+    // The standard wording for the number ("Файл не найден" for 53, ...),
+    // followed by ": " and the detail where one is given.
+    explicit RuntimeError(Number number, const QString& detail = QString(), const QString& fileName = QString());
+
+    // An error described in words of its own instead of the standard ones.
+    static RuntimeError WithDescription(Number number, QString description, QString fileName = QString());
 
     int number() const { return number_; }
     const QString& description() const { return description_; }
@@ -35,18 +40,10 @@ public:
 
     const char* what() const noexcept override { return what_.c_str(); }
 
-    static RuntimeError Overflow();
-    static RuntimeError OutOfMemory();
-    static RuntimeError FileNotFound(const QString& fileName);
-    static RuntimeError PathFileAccess(const QString& fileName, const QString& detail = QString());
-    static RuntimeError InputPastEndOfFile(const QString& fileName);
-    static RuntimeError TypeMismatch(const QString& fileName, const QString& detail);
-    static RuntimeError InvalidPicture(const QString& fileName, const QString& detail = QString());
-
-    // The standard wording for a number ("Файл не найден" for 53, ...).
-    static QString StandardDescription(int number);
-
 private:
+    struct Described {};
+    RuntimeError(Described, Number number, QString description, QString fileName);
+
     int number_;
     QString description_;
     QString fileName_;

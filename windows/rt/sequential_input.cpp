@@ -25,8 +25,10 @@ void ReadTextStart(QFile& file, const QString& reported)
     if (startsWith("\xEF\xBB\xBF", 3)) {
         file.skip(3);
     } else if (startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)) {
-        throw RuntimeError::TypeMismatch(reported, QStringLiteral("файл записан в кодировке UTF-16; сохраните его "
-                                                                  "как обычный текст (ANSI) или в кодировке UTF-8"));
+        throw RuntimeError(RuntimeError::kTypeMismatch,
+                           QStringLiteral("файл записан в кодировке UTF-16; сохраните его "
+                                          "как обычный текст (ANSI) или в кодировке UTF-8"),
+                           reported);
     }
 }
 } // namespace
@@ -36,7 +38,7 @@ SequentialInput::SequentialInput(const QString& fileName)
 {
     file_.setFileName(ExistingFilePath(fileName));
     if (!file_.open(QIODevice::ReadOnly))
-        throw RuntimeError::PathFileAccess(ReportedFileName(fileName), file_.errorString());
+        throw RuntimeError(RuntimeError::kPathFileAccess, file_.errorString(), ReportedFileName(fileName));
 }
 
 SequentialInput::~SequentialInput() = default;
@@ -64,7 +66,8 @@ Integer SequentialInput::ReadInteger()
     ++itemIndex_;
     const QString reported = ReportedFileName(fileName_);
     const auto notInteger = [&] {
-        return RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_));
+        return RuntimeError(RuntimeError::kTypeMismatch,
+                            QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_), reported);
     };
 
     if (itemIndex_ == 1)
@@ -74,9 +77,9 @@ Integer SequentialInput::ReadInteger()
     while (IsBlank(peek()) || IsLineBreak(peek()))
         get();
     if (peek() == -1)
-        throw RuntimeError::InputPastEndOfFile(reported);
+        throw RuntimeError(RuntimeError::kInputPastEndOfFile, QString(), reported);
     if (peek() == ',')
-        throw RuntimeError::TypeMismatch(reported, QStringLiteral("элемент № %1 пуст").arg(itemIndex_));
+        throw RuntimeError(RuntimeError::kTypeMismatch, QStringLiteral("элемент № %1 пуст").arg(itemIndex_), reported);
 
     QByteArray item;
     while (peek() != -1 && !IsBlank(peek()) && !IsLineBreak(peek()) && peek() != ',') {
@@ -119,10 +122,8 @@ Integer SequentialInput::ReadInteger()
     if (negative)
         value = -value;
     if (value < -32768 || value > 32767) {
-        RuntimeError overflow = RuntimeError::Overflow();
-        throw RuntimeError(overflow.number(),
-                           overflow.description() + QStringLiteral(": элемент № %1 вне пределов от -32768 до 32767").arg(itemIndex_),
-                           reported);
+        throw RuntimeError(RuntimeError::kOverflow,
+                           QStringLiteral("элемент № %1 вне пределов от -32768 до 32767").arg(itemIndex_), reported);
     }
     return static_cast<Integer>(value);
 }
