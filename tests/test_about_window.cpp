@@ -5,7 +5,6 @@
 #include "support/memory_registry.h"
 #include "support/program_harness.h"
 #include "support/started_test.h"
-#include "support/test_folder.h"
 
 #include "about/frm_about.h"
 #include "about/program_start.h"

@@ -9,7 +9,6 @@
 #include "testing/modul1.h"
 #include "windows/frm_main.h"
 #include "windows/frm_statistika.h"
-#include "windows/frm_vhod.h"
 
 #include <QtTest>
 

@@ -3,7 +3,6 @@
 
 #include "support/program_harness.h"
 #include "support/started_test.h"
-#include "support/test_folder.h"
 
 #include "testing/modul1.h"
 #include "windows/rt/form.h"

@@ -8,7 +8,6 @@
 #include "windows/rt/int16.h"
 #include "windows/rt/runtime.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {

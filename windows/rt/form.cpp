@@ -27,7 +27,6 @@ int g_loaded = 0;
 Form::Form()
     : client_(new QWidget(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 QMenuBar* Form::menuBar()
@@ -86,12 +85,6 @@ void Form::closeEvent(QCloseEvent* event)
         FormInstanceBase* instance = instance_;
         RunEvent([instance] { instance->Unload(); });
     }
-}
-
-void Form::showEvent(QShowEvent* event)
-{
-    everShown_ = true;
-    QWidget::showEvent(event);
 }
 
 FormInstanceBase::FormInstanceBase() { instances().push_back(this); }

@@ -23,9 +23,6 @@ public:
     void Hide() { hide(); }
     bool Visible() const { return isVisible(); }
 
-    // Whether this window was ever on screen.
-    bool everShown() const { return everShown_; }
-
     // The client area that holds the controls.
     QWidget* client() const { return client_; }
 
@@ -40,7 +37,6 @@ protected:
     void setClientGeometryTwips(int left, int top, int width, int height);
 
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -52,7 +48,6 @@ private:
     QMenuBar* menuBar_ = nullptr;
     FormInstanceBase* instance_ = nullptr;
     bool unloading_ = false;
-    bool everShown_ = false;
 };
 
 // The one global instance of a window: the first reference creates and loads

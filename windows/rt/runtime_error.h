@@ -32,8 +32,6 @@ public:
     static RuntimeError WithDescription(Number number, QString description, QString fileName = QString());
 
     int number() const { return number_; }
-    const QString& description() const { return description_; }
-    const QString& fileName() const { return fileName_; }
 
     // The text shown to the user: the number, the description and the file.
     QString reportText() const;

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QString>
 
-#include <memory>
-
 namespace rt {
 
 // Sequential input of numbers in free format: items are separated by a
@@ -27,8 +25,6 @@ public:
     Integer ReadInteger();
 
     void Close();
-
-    const QString& fileName() const { return fileName_; }
 
 private:
     int peek();
