@@ -41,12 +41,12 @@ FrmAbout::FrmAbout()
                                   area, 240, 1800, 4095, 465);
     SetBlackText(lblDisclaimer);
     lblVersion = rt::MakeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
-    Line1[0] = rt::Named(new LineControl(area, 105, 5654, 1680, kWhite, 2), "Line1");
+    Line1[0] = rt::Named(new rt::LineControl(area, 105, 5654, 1680, kWhite, 2), "Line1");
     lblTitle = rt::MakeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
     SetBlackText(lblTitle);
     lblDescription = rt::MakeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
     SetBlackText(lblDescription);
-    Line1[1] = rt::Named(new LineControl(area, 120, 5684, 1680, kGrey, 1), "Line1");
+    Line1[1] = rt::Named(new rt::LineControl(area, 120, 5684, 1680, kGrey, 1), "Line1");
 
     Image1 = rt::Placed(new rt::ImageBox(area), "Image1", 3240, 120, 2235, 1545);
     Image1->setStretch(true);

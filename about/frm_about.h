@@ -21,7 +21,7 @@ public:
     QPushButton* cmdOK;
     rt::Label* Label1;
     rt::ImageBox* Image1;
-    std::array<LineControl*, 2> Line1;
+    std::array<rt::LineControl*, 2> Line1;
     rt::Label* lblDescription;
     rt::Label* lblTitle;
     rt::Label* lblVersion;

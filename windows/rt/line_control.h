@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace rt {
+
 // A horizontal line drawn on its container, as a Line control draws it: from
 // x1 to x2 at y (twips), borderWidth pixels thick downwards from y, the end
 // point itself left out. It takes no clicks and no focus; a line made later
@@ -18,3 +20,5 @@ protected:
 private:
     QColor color_;
 };
+
+} // namespace rt
