@@ -277,16 +277,18 @@ void RuntimeTest::closeBoxUnloadsAndMutualUnloadEndsProgram()
 
 void RuntimeTest::hiddenWindowKeepsProgramAlive()
 {
-    ProgramHarness harness;
-    counting.Show();
-    other.Show();
-    counting->Hide();
-    other->close();
-    // OtherForm unloads both; start again with one hidden and one closed.
-    QCOMPARE(harness.endings, std::vector<int>{0});
+    {
+        ProgramHarness harness;
+        counting.Show();
+        other.Show();
+        counting->Hide();
+        other->close();
+        // OtherForm unloads both.
+        QCOMPARE(harness.endings, std::vector<int>{0});
+    }
 
-    rt::ResetProgramEnd();
-    harness.endings.clear();
+    // Run again with the one window hidden.
+    ProgramHarness harness;
     counting.Show();
     counting->Hide();
     QTest::qWait(1);
@@ -298,23 +300,24 @@ void RuntimeTest::hiddenWindowKeepsProgramAlive()
 
 void RuntimeTest::unhandledErrorIsReportedAndEndsProgram()
 {
-    ProgramHarness harness;
-    bool after = false;
-    rt::RunEvent([] {
-        throw rt::RuntimeError(rt::RuntimeError::kFileNotFound, QString(), QStringLiteral("/tmp/x/в1_1.jpg"));
-    });
-    rt::RunEvent([&] { after = true; });
-    QCOMPARE(harness.messages.size(), size_t(1));
-    QCOMPARE(harness.messages[0].style, 16);
-    QVERIFY(harness.messages[0].text.contains(QStringLiteral("53")));
-    QVERIFY(harness.messages[0].text.contains(QStringLiteral("/tmp/x/в1_1.jpg")));
-    QCOMPARE(harness.endings.size(), size_t(1));
-    QVERIFY(harness.endings[0] != 0);
-    QVERIFY2(!after, "no event procedure runs after the program has ended");
+    {
+        ProgramHarness harness;
+        bool after = false;
+        rt::RunEvent([] {
+            throw rt::RuntimeError(rt::RuntimeError::kFileNotFound, QString(), QStringLiteral("/tmp/x/в1_1.jpg"));
+        });
+        rt::RunEvent([&] { after = true; });
+        QCOMPARE(harness.messages.size(), size_t(1));
+        QCOMPARE(harness.messages[0].style, 16);
+        QVERIFY(harness.messages[0].text.contains(QStringLiteral("53")));
+        QVERIFY(harness.messages[0].text.contains(QStringLiteral("/tmp/x/в1_1.jpg")));
+        QCOMPARE(harness.endings.size(), size_t(1));
+        QVERIFY(harness.endings[0] != 0);
+        QVERIFY2(!after, "no event procedure runs after the program has ended");
+    }
 
     // Other exceptions do not escape either.
-    rt::ResetProgramEnd();
-    harness.endings.clear();
+    ProgramHarness harness;
     rt::RunEvent([] { throw std::bad_alloc(); });
     QCOMPARE(harness.endings.size(), size_t(1));
     QVERIFY(harness.messages.back().text.contains(QStringLiteral("'7'")));

@@ -13,11 +13,10 @@
 ProgramHarness::ProgramHarness(const QString& folder)
     : previousDir_(QDir::currentPath())
 {
-    // The look and fonts of the real program.
+    // A run of its own, with the look and fonts of the real program.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         rt::InitRuntime(*app);
     ResetTestState();
-    rt::ResetProgramEnd();
     rt::SetMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
     rt::SetEndHandler([this](int code) { endings.push_back(code); });
     rt::SetPictureLoadObserver([this](const QString& name) { picturesLoaded << name; });
@@ -32,7 +31,6 @@ ProgramHarness::~ProgramHarness()
     rt::SetMessageBoxHandler({});
     rt::SetEndHandler({});
     rt::SetPictureLoadObserver({});
-    rt::ResetProgramEnd();
     ResetTestState();
     QDir::setCurrent(previousDir_);
 }

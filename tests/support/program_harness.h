@@ -7,7 +7,8 @@
 
 #include <vector>
 
-// Runs the program inside a test: message boxes are recorded instead of
+// Runs the program inside a test: each harness is a run of its own, set up
+// as main() sets up the program; message boxes are recorded instead of
 // shown, the end of the program is recorded instead of leaving the process,
 // and the current directory is the given folder. On destruction every window
 // is removed and the test state is back at its start values.

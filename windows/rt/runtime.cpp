@@ -66,12 +66,6 @@ void EndProgram(int exitCode)
 bool ProgramEnded() { return g_ended; }
 int ProgramExitCode() { return g_exitCode; }
 
-void ResetProgramEnd()
-{
-    g_ended = false;
-    g_exitCode = 0;
-}
-
 void ReportUnhandled(const RuntimeError& error)
 {
     if (g_ended)
@@ -87,6 +81,9 @@ void ReportUnhandled(const RuntimeError& error)
 
 void InitRuntime(QApplication& app)
 {
+    g_ended = false;
+    g_exitCode = 0;
+
     // Classic look, where a frame's caption sits on its border.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         app.setStyle(style);

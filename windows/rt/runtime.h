@@ -39,8 +39,6 @@ void SetEndHandler(EndHandler handler);
 void EndProgram(int exitCode);
 bool ProgramEnded();
 int ProgramExitCode();
-// Forgets an earlier end; for tests that run the program more than once.
-void ResetProgramEnd();
 
 // Reports an error that no procedure handled (a critical message box, and a
 // line on stderr) and ends the program with a non-zero status.
@@ -82,8 +80,9 @@ QMetaObject::Connection OnEvent(Sender* sender, Signal signal, Receiver* receive
     });
 }
 
-// Sets up the application: widget style, fonts and the rule that the
-// process ends when no window is loaded (not when the last one is hidden).
+// Sets up the application for a run of the program: widget style, fonts and
+// the rule that the process ends when no window is loaded (not when the last
+// one is hidden). The run starts with no end yet.
 void InitRuntime(QApplication& app);
 
 // Runs the start-up procedure (which loads the start-up window), then the
