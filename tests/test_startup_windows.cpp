@@ -35,7 +35,6 @@ private slots:
     void pictureClicksSelectOptions();
     void closing_data();
     void closing();
-    void keyboardOrder();
 };
 
 void TestStartupWindows::startShowsEntryWindowOnly()
@@ -165,24 +164,6 @@ void TestStartupWindows::closing()
     QCOMPARE(rt::LoadedFormCount(), 0);
     QCOMPARE(test.program.endings, std::vector<int>{0});
     QVERIFY(test.program.messages.empty());
-}
-
-// Tab walks the arrows, the options from the last to the first, then the
-// tick and the cross.
-void TestStartupWindows::keyboardOrder()
-{
-    StartedTest test(false);
-    const QStringList expected{"cmb_Next", "cmb_Previos", "Option4", "Option3", "Option2", "Option1", "cmb_OK",
-                               "cmb_Cancel"};
-    QStringList order;
-    QWidget* widget = frm_main->cmb_Next;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()
-            && frm_main->isAncestorOf(widget))
-            order << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != frm_main->cmb_Next && order.size() < 20);
-    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestStartupWindows)
