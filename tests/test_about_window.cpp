@@ -69,6 +69,7 @@ private slots:
     void layout_data();
     void layout();
     void pictures();
+    void icon();
     void oneWindowWhileOpen();
     void closing_data();
     void closing();
@@ -179,6 +180,78 @@ void TestAboutWindow::pictures()
     QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y)), QColor(128, 128, 128));
     QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y + 1)), frmAbout->client()->palette().color(QPalette::Window));
     QCOMPARE(QColor(shot.pixel(rt::Tw(105), y + 1)), QColor(255, 255, 255));
+}
+
+// The About icon: 32 x 32 in 16 colours with a transparency mask; a white
+// box with its yellow lid open at the left, a green block above it, a
+// magenta block in front and a grey shadow at its lower right; the box's own
+// background behind the transparent pixels.
+void TestAboutWindow::icon()
+{
+    QFile file(QStringLiteral(":/assets/about_icon.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    auto u16 = [&](int at) { return int(quint8(ico[at]) | quint8(ico[at + 1]) << 8); };
+    auto u32 = [&](int at) { return qint64(u16(at)) | qint64(u16(at + 2)) << 16; };
+    QVERIFY(ico.size() > 22 + 40);
+    QCOMPARE(u16(2), 1); // an icon
+    QCOMPARE(u16(4), 1); // one picture
+    QCOMPARE(int(quint8(ico[6])), 32);
+    QCOMPARE(int(quint8(ico[7])), 32);
+    QCOMPARE(int(quint8(ico[8])), 16); // colours
+    QCOMPARE(u16(12), 4);              // bits per pixel
+    const qint64 bitmap = u32(18);
+    QVERIFY(bitmap + 40 <= ico.size());
+    QCOMPARE(u16(int(bitmap) + 14), 4);
+
+    const QImage image = QImage(file.fileName()).convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    struct Region {
+        QRgb colour;
+        QPointF sum;
+        int count = 0;
+        QPointF centre() const { return sum / count; }
+    };
+    Region white{qRgb(255, 255, 255), {}}, yellow{qRgb(255, 255, 0), {}}, green{qRgb(0, 255, 0), {}},
+        magenta{qRgb(255, 0, 255), {}}, grey{qRgb(128, 128, 128), {}};
+    int transparent = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int alpha = qAlpha(pixel);
+            QVERIFY2(alpha == 0 || alpha == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            if (alpha == 0) {
+                ++transparent;
+                continue;
+            }
+            colours.insert(pixel);
+            for (Region* region : {&white, &yellow, &green, &magenta, &grey}) {
+                if (pixel == region->colour) {
+                    region->sum += QPointF(x, y);
+                    ++region->count;
+                }
+            }
+        }
+    }
+    QVERIFY(transparent > 0);
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    for (const Region* region : {&white, &yellow, &green, &magenta, &grey})
+        QVERIFY2(region->count >= 4, qPrintable(QColor(region->colour).name()));
+    const QPointF box = white.centre();
+    QVERIFY(yellow.centre().x() < box.x());
+    QVERIFY(green.centre().y() < box.y());
+    QVERIFY(magenta.centre().y() > box.y());
+    QVERIFY(grey.centre().x() > box.x() && grey.centre().y() > box.y());
+
+    // On screen the box's background shows where the icon is transparent.
+    StartedTest test;
+    chooseAbout();
+    QLabel* iconBox = frmAbout->picIcon;
+    const QImage shown = iconBox->grab().toImage();
+    const int border = iconBox->frameWidth();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(shown.pixelColor(border, border), QApplication::palette(iconBox).color(QPalette::Window));
+    QCOMPARE(shown.pixelColor(border + int(box.x()), border + int(box.y())), QColor(Qt::white));
 }
 
 void TestAboutWindow::oneWindowWhileOpen()
