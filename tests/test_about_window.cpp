@@ -2,6 +2,7 @@
 // Help menu, its texts and layout, one window while it is open, a fresh one
 // after it was closed, and the test going on untouched beside it.
 
+#include "support/layout_check.h"
 #include "support/memory_registry.h"
 #include "support/program_harness.h"
 #include "support/started_test.h"
@@ -52,6 +53,42 @@ struct TestState {
     bool operator==(const TestState&) const = default;
 };
 
+// The window as the Help menu opens it.
+const layout::Window& aboutWindow()
+{
+    static const layout::Window table = [] {
+        using layout::Control;
+        const QColor black(0, 0, 0);
+        layout::Window window;
+        window.name = QStringLiteral("frmAbout");
+        window.title = QStringLiteral("О программе ") + rt::App::Title();
+        window.clientTwips = QSize(5835, 2610);
+        window.defaultButton = QStringLiteral("cmdOK");
+        window.cancelButton = QStringLiteral("cmdOK");
+        window.tabOrder = QStringList{"cmdOK", "picIcon"};
+        // From the front to the back.
+        window.controls = {
+            Control("picIcon", "QLabel", QRect(240, 240, 540, 540)).sunken().showing(":/assets/about_icon.ico"),
+            Control("cmdOK", "QPushButton", QRect(4440, 2040, 1260, 345)).caption(QStringLiteral("OK")),
+            Control("Label1", "rt::Label", QRect(1800, 2280, 855, 255)).caption(QStringLiteral("7 класс")),
+            Control("Image1", "rt::ImageBox", QRect(3240, 120, 2235, 1545)).stretched().showing(":/assets/axes.bmp"),
+            Control::MakeLine("Line1", 1, 120, 5684, 1680, QColor(128, 128, 128), 1),
+            Control("lblDescription", "rt::Label", QRect(1050, 1125, 1845, 330))
+                .caption(QStringLiteral("Тест по алгебре"))
+                .fore(black),
+            Control("lblTitle", "rt::Label", QRect(1050, 240, 1725, 240)).caption(rt::App::Title()).fore(black),
+            Control::MakeLine("Line1", 0, 105, 5654, 1680, QColor(255, 255, 255), 2),
+            Control("lblVersion", "rt::Label", QRect(1080, 780, 1365, 225)).caption(QStringLiteral("Версия 1.0.0")),
+            Control("lblDisclaimer", "rt::Label", QRect(240, 1800, 4095, 465))
+                .caption(QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" Тарвенская область  "
+                                        "г. Дальмирск"))
+                .fore(black),
+        };
+        return window;
+    }();
+    return table;
+}
+
 int shownAboutWindows()
 {
     int count = 0;
@@ -68,12 +105,12 @@ private slots:
     void opensFromHelpMenu();
     void layout_data();
     void layout();
+    void windowLayout();
     void pictures();
     void icon();
     void oneWindowWhileOpen();
     void closing_data();
     void closing();
-    void keyboardOrder();
     void testGoesOnUntouched();
     void outlivesQuestionWindow();
     void launcher();
@@ -121,32 +158,28 @@ void TestAboutWindow::opensFromHelpMenu()
     QVERIFY(!test.program.ended());
 }
 
-void TestAboutWindow::layout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-
-    QTest::newRow("cmdOK") << "cmdOK" << QRect(4440, 2040, 1260, 345);
-    QTest::newRow("Label1") << "Label1" << QRect(1800, 2280, 855, 255);
-    QTest::newRow("Image1") << "Image1" << QRect(3240, 120, 2235, 1545);
-    QTest::newRow("lblDescription") << "lblDescription" << QRect(1050, 1125, 1845, 330);
-    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 1725, 240);
-    QTest::newRow("lblVersion") << "lblVersion" << QRect(1080, 780, 1365, 225);
-    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(240, 1800, 4095, 465);
-}
+void TestAboutWindow::layout_data() { layout::AddControlRows(aboutWindow()); }
 
 void TestAboutWindow::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-
+    QFETCH(int, row);
     StartedTest test;
     chooseAbout();
-    QWidget* control = frmAbout->findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget(), frmAbout->client());
-    QCOMPARE(control->geometry(),
-             QRect(rt::Tw(twips.x()), rt::Tw(twips.y()), rt::Tw(twips.width()), rt::Tw(twips.height())));
+    const QStringList faults = layout::CheckControl(&*frmAbout, aboutWindow(), aboutWindow().controls[size_t(row)]);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Title, size, no menu, the OK button pressed by both Enter and Esc, the
+// focus on it when the window opens and Tab going on to the icon box.
+void TestAboutWindow::windowLayout()
+{
+    StartedTest test;
+    chooseAbout();
+    const QStringList faults = layout::CheckWindow(&*frmAbout, aboutWindow());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // Enter, pressed by the check, closed it.
+    QVERIFY(!frmAbout.IsLoaded());
+    QVERIFY(test.program.messages.empty());
 }
 
 // The icon with its border, the axes drawing stretched over its box, and
@@ -321,21 +354,6 @@ void TestAboutWindow::closing()
     QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
     QCOMPARE(frmAbout->lblVersion->Caption(), QStringLiteral("Версия 1.0.0"));
     QCOMPARE(shownAboutWindows(), 1);
-}
-
-// Tab goes from the button to the icon box and back; labels take no focus.
-void TestAboutWindow::keyboardOrder()
-{
-    StartedTest test;
-    chooseAbout();
-    QStringList order;
-    QWidget* widget = frmAbout->cmdOK;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && frmAbout->isAncestorOf(widget))
-            order << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != frmAbout->cmdOK && order.size() < 20);
-    QCOMPARE(order, QStringList({"cmdOK", "picIcon"}));
 }
 
 void TestAboutWindow::testGoesOnUntouched()
