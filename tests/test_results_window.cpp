@@ -1,6 +1,7 @@
 // The results window: its texts and layout, one window reused while it is
 // open, a fresh one after it was closed, and the end of the program.
 
+#include "support/layout_check.h"
 #include "support/program_harness.h"
 #include "support/started_test.h"
 
@@ -42,6 +43,36 @@ int resultWindowsOnScreen()
     return count;
 }
 
+// The window as the cross first shows it, nothing answered yet.
+const layout::Window& resultsWindow()
+{
+    static const layout::Window table = [] {
+        using layout::Control;
+        const QString sans = QStringLiteral("MS Sans Serif");
+        auto label = [&](const char* name, const QRect& twips, const QString& text) {
+            return Control(name, "rt::Label", twips).caption(text).font(sans, 24).onOneLine();
+        };
+        layout::Window window;
+        window.name = QStringLiteral("frm_Statistika");
+        window.title = QStringLiteral("Результат теста");
+        window.clientTwips = QSize(9225, 6645);
+        window.tabOrder = QStringList{"cmb_OK"};
+        window.controls = {
+            label("Label1", QRect(360, 720, 6375, 615), QStringLiteral("Было предложено вопросов:")),
+            label("lbl_Voprosov_Vsego", QRect(6840, 720, 2055, 615), QStringLiteral("10")),
+            label("Label2", QRect(1680, 2280, 4695, 615), QStringLiteral("Правильных ответов:")),
+            label("lbl_Pravilno", QRect(6840, 2280, 1695, 615), QStringLiteral("0")),
+            label("Label3", QRect(1680, 3480, 5055, 615), QStringLiteral("Неправильных ответов:")),
+            label("lbl_NePravilno", QRect(6840, 3480, 1695, 615), QStringLiteral("0")),
+            label("Label4", QRect(1680, 4680, 4935, 615), QStringLiteral("Не отвечено вопросов:")),
+            label("lbl_Neotv", QRect(6840, 4680, 1815, 615), QStringLiteral("10")),
+            Control("cmb_OK", "QPushButton", QRect(6840, 5640, 2055, 735)).caption(QStringLiteral("OK")).font(sans, 24),
+        };
+        return window;
+    }();
+    return table;
+}
+
 void closeResults(const QString& how)
 {
     if (how == "OK button")
@@ -58,6 +89,7 @@ class TestResultsWindow : public QObject {
 private slots:
     void layout_data();
     void layout();
+    void windowLayout();
     void window();
     void reusedWhileOpen();
     void freshAfterClose_data();
@@ -66,59 +98,29 @@ private slots:
     void outlivesQuestionWindow();
 };
 
-void TestResultsWindow::layout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height
-    QTest::addColumn<QString>("text");
+void TestResultsWindow::layout_data() { layout::AddControlRows(resultsWindow()); }
 
-    QTest::newRow("Label1") << "Label1" << QRect(360, 720, 6375, 615) << "Было предложено вопросов:";
-    QTest::newRow("lbl_Voprosov_Vsego") << "lbl_Voprosov_Vsego" << QRect(6840, 720, 2055, 615) << "10";
-    QTest::newRow("Label2") << "Label2" << QRect(1680, 2280, 4695, 615) << "Правильных ответов:";
-    QTest::newRow("lbl_Pravilno") << "lbl_Pravilno" << QRect(6840, 2280, 1695, 615) << "0";
-    QTest::newRow("Label3") << "Label3" << QRect(1680, 3480, 5055, 615) << "Неправильных ответов:";
-    QTest::newRow("lbl_NePravilno") << "lbl_NePravilno" << QRect(6840, 3480, 1695, 615) << "0";
-    QTest::newRow("Label4") << "Label4" << QRect(1680, 4680, 4935, 615) << "Не отвечено вопросов:";
-    QTest::newRow("lbl_Neotv") << "lbl_Neotv" << QRect(6840, 4680, 1815, 615) << "10";
-    QTest::newRow("cmb_OK") << "cmb_OK" << QRect(6840, 5640, 2055, 735) << "OK";
-}
-
+// Every text in the design font at 24 points, the captions each on one line
+// in its box.
 void TestResultsWindow::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QString, text);
-
+    QFETCH(int, row);
     StartedTest test;
     cross();
+    const QStringList faults =
+        layout::CheckControl(&*frm_Statistika, resultsWindow(), resultsWindow().controls[size_t(row)]);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
 
-    QWidget* control = frm_Statistika->findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget(), frm_Statistika->client());
-    QCOMPARE(control->geometry(), QRect(rt::Tw(twips.x()), rt::Tw(twips.y()), rt::Tw(twips.width()),
-                                        rt::Tw(twips.height())));
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), text);
-        QVERIFY(label->alignment() & Qt::AlignLeft);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        // The whole caption on one line inside its box.
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
-                 qPrintable(QString::number(QFontMetrics(label->font()).horizontalAdvance(text))));
-    } else {
-        auto* button = qobject_cast<QPushButton*>(control);
-        QVERIFY(button);
-        QCOMPARE(button->text(), text);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-        QVERIFY(button->focusPolicy() & Qt::TabFocus);
-    }
-    // MS Sans Serif, drawn in its stand-in.
-    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
-    // 24 points at 96 dots per inch; a caption too wide for its box in the
-    // stand-in font may come down a few pixels, never below four fifths.
-    QVERIFY2(control->font().pixelSize() <= 32 && control->font().pixelSize() > 32 * 4 / 5,
-             qPrintable(QString::number(control->font().pixelSize())));
-    QCOMPARE(control->font().weight(), QFont::Normal);
+// Title, size, no menu, no default or cancel button, the button alone
+// taking the focus.
+void TestResultsWindow::windowLayout()
+{
+    StartedTest test;
+    cross();
+    const QStringList faults = layout::CheckWindow(&*frm_Statistika, resultsWindow());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(frm_Statistika->Visible());
 }
 
 // A window of its own, not owned by the question window and not blocking it.
@@ -130,9 +132,6 @@ void TestResultsWindow::window()
 
     QVERIFY(frm_Statistika.IsLoaded());
     QVERIFY(frm_Statistika->Visible());
-    QCOMPARE(frm_Statistika->windowTitle(), QStringLiteral("Результат теста"));
-    QCOMPARE(frm_Statistika->objectName(), QStringLiteral("frm_Statistika"));
-    QCOMPARE(frm_Statistika->client()->size(), QSize(rt::Tw(9225), rt::Tw(6645)));
     QVERIFY(frm_Statistika->isWindow());
     QVERIFY(!frm_Statistika->parentWidget());
     QCOMPARE(frm_Statistika->windowModality(), Qt::NonModal);

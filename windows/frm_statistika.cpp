@@ -5,18 +5,32 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace {
 
 // The stand-in for the design font runs a little wider than the font the
 // window was laid out with. A caption that would not fit on one line in its
-// box is set a few pixels smaller until it does (at most a fifth smaller).
+// box keeps its size, beside the numbers in the same size, and has its
+// letters set just close enough together that it fits: the narrowing is
+// shared out over the letters in 64ths of a pixel, the unit of the font
+// system's advances, at most a tenth of the font's size per letter.
 void FitCaption(rt::Label* label)
 {
     QFont font = label->font();
-    const int room = label->contentsRect().width();
-    const int designSize = font.pixelSize();
-    for (int size = designSize; size > designSize * 4 / 5 && QFontMetrics(font).horizontalAdvance(label->text()) > room;) {
-        font.setPixelSize(--size);
+    const QString text = label->text();
+    const qreal room = label->contentsRect().width();
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (text.isEmpty() || width <= room)
+        return;
+    const qreal step = 1.0 / 64;
+    const qreal limit = -font.pixelSize() / 10.0;
+    qreal spacing = -std::ceil((width - room) / text.size() / step) * step;
+    for (;;) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= room || spacing - step < limit)
+            break;
+        spacing -= step;
     }
     label->setFont(font);
 }
