@@ -23,6 +23,9 @@
 #include <QtTest>
 
 #include <array>
+#include <memory>
+
+namespace reg = sysinfo::registry;
 
 namespace {
 
@@ -102,6 +105,8 @@ int shownAboutWindows()
 class TestAboutWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void opensFromHelpMenu();
     void layout_data();
     void layout();
@@ -116,7 +121,32 @@ private slots:
     void launcher();
     void launcherWithProgramStart_data();
     void launcherWithProgramStart();
+
+private:
+    std::unique_ptr<reg::MemoryRegistry> registry_;
+    QStringList starts_; // the programs the launcher started
 };
+
+// The launcher reads a registry of the test's own, finds no file in any
+// folder and records what it starts; a test may install the program's own
+// start instead. cleanup() runs after a failed check as well and puts the
+// system's registry and file search back.
+void TestAboutWindow::init()
+{
+    registry_ = std::make_unique<reg::MemoryRegistry>();
+    reg::setCurrentBackend(registry_.get());
+    sysinfo::SetFileSearch([](const std::string&) { return std::string(); });
+    starts_.clear();
+    sysinfo::SetProgramStart([this](const std::string& pathText) { starts_ << QString::fromStdString(pathText); });
+}
+
+void TestAboutWindow::cleanup()
+{
+    reg::setCurrentBackend(nullptr);
+    sysinfo::SetFileSearch({});
+    sysinfo::SetProgramStart({});
+    registry_.reset();
+}
 
 void TestAboutWindow::opensFromHelpMenu()
 {
@@ -406,39 +436,26 @@ void TestAboutWindow::outlivesQuestionWindow()
 // message under the default title.
 void TestAboutWindow::launcher()
 {
-    namespace reg = sysinfo::registry;
     StartedTest test;
     chooseAbout();
-    reg::MemoryRegistry registry;
-    reg::setCurrentBackend(&registry);
-    struct Restore {
-        ~Restore()
-        {
-            reg::setCurrentBackend(nullptr);
-            sysinfo::SetProgramStart({});
-            sysinfo::SetFileSearch({});
-        }
-    } restore;
-    QStringList starts;
-    sysinfo::SetProgramStart([&](const std::string& pathText) { starts << QString::fromStdString(pathText); });
-    sysinfo::SetFileSearch([](const std::string&) { return std::string(); });
 
     frmAbout->StartSysInfo();
     QCOMPARE(test.program.messages.size(), size_t(1));
     QCOMPARE(test.program.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(test.program.messages[0].style, 0);
     QCOMPARE(test.program.messages[0].title, rt::App::Title());
-    QVERIFY(starts.isEmpty());
+    QVERIFY(starts_.isEmpty());
 
     const std::string path = "C:\\Tools\\msinfo32.exe";
-    registry.setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
+    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
+                        path + '\0');
     frmAbout->StartSysInfo();
-    QCOMPARE(starts, QStringList{QString::fromStdString(path)});
+    QCOMPARE(starts_, QStringList{QString::fromStdString(path)});
     QCOMPARE(test.program.messages.size(), size_t(1));
 
     // Another type leaves the text alone, whatever it holds; a text value
     // replaces it; a missing one empties it.
-    registry.setValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "expand", reg::kRegExpandSz, "%x%");
+    registry_->setValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "expand", reg::kRegExpandSz, "%x%");
     QString keyVal = QStringLiteral("Ловирана");
     QVERIFY(frmAbout->GetKeyValue(reg::kHkeyLocalMachine, "SOFTWARE\\Lovirana", "expand", keyVal));
     QCOMPARE(keyVal, QStringLiteral("Ловирана"));
@@ -448,7 +465,7 @@ void TestAboutWindow::launcher()
     QCOMPARE(keyVal, QString());
 
     QVERIFY(frmAbout->isVisible());
-    QCOMPARE(registry.openKeyCount(), 0);
+    QCOMPARE(registry_->openKeyCount(), 0);
 }
 
 void TestAboutWindow::launcherWithProgramStart_data()
@@ -467,18 +484,8 @@ void TestAboutWindow::launcherWithProgramStart()
     QFETCH(QString, program);
     QFETCH(bool, starts);
 
-    namespace reg = sysinfo::registry;
     StartedTest test;
     chooseAbout();
-    reg::MemoryRegistry registry;
-    reg::setCurrentBackend(&registry);
-    struct Restore {
-        ~Restore()
-        {
-            reg::setCurrentBackend(nullptr);
-            sysinfo::SetProgramStart({});
-        }
-    } restore;
     sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
 
     QTemporaryDir dir;
@@ -489,7 +496,8 @@ void TestAboutWindow::launcherWithProgramStart()
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const std::string path = dir.filePath(program).toStdString();
-    registry.setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
+    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
+                        path + '\0');
 
     frmAbout->StartSysInfo();
 

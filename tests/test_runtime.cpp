@@ -59,6 +59,8 @@ void OtherForm::Form_Unload(int&)
 class RuntimeTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void optionButtons_data();
     void optionButtons();
     void clickOnSelectedOptionKeepsIt();
@@ -73,7 +75,24 @@ private slots:
     void hiddenWindowKeepsProgramAlive();
     void unhandledErrorIsReportedAndEndsProgram();
     void messageBoxDefaultTitle();
+
+private:
+    Events events_;
 };
+
+// Every test function counts the events of its own windows; cleanup() runs
+// after a failed check as well, so no count or unload chain outlives it.
+void RuntimeTest::init()
+{
+    events_ = Events();
+    CountingForm::events = &events_;
+}
+
+void RuntimeTest::cleanup()
+{
+    CountingForm::events = nullptr;
+    CountingForm::unloadFromUnload = nullptr;
+}
 
 // Each row: which option to select first, then what to do, and the four
 // values afterwards.
@@ -211,56 +230,44 @@ void RuntimeTest::arithmetic()
 void RuntimeTest::firstReferenceLoadsOnce()
 {
     ProgramHarness harness;
-    Events events;
-    CountingForm::events = &events;
     QVERIFY(!counting.IsLoaded());
     counting->design = QStringLiteral("changed");
-    QCOMPARE(events.loads, 1);
+    QCOMPARE(events_.loads, 1);
     counting.Show();
     counting.Show();
-    QCOMPARE(events.loads, 1);
+    QCOMPARE(events_.loads, 1);
     QCOMPARE(counting->design, QStringLiteral("changed"));
     QCOMPARE(rt::LoadedFormCount(), 1);
-    CountingForm::events = nullptr;
 }
 
 void RuntimeTest::unloadThenReferenceBuildsFreshWindow()
 {
     ProgramHarness harness;
-    Events events;
-    CountingForm::events = &events;
     counting->design = QStringLiteral("changed");
     counting.Unload();
-    QCOMPARE(events.unloads, 1);
+    QCOMPARE(events_.unloads, 1);
     QVERIFY(!counting.IsLoaded());
     QCOMPARE(counting->design, QStringLiteral("design"));
-    QCOMPARE(events.loads, 2);
+    QCOMPARE(events_.loads, 2);
     counting.Unload();
     QCOMPARE(harness.endings, std::vector<int>{0});
-    CountingForm::events = nullptr;
 }
 
 void RuntimeTest::unloadFromOwnUnloadDoesNothingMore()
 {
     ProgramHarness harness;
-    Events events;
-    CountingForm::events = &events;
     CountingForm::unloadFromUnload = &counting;
     counting.Load();
     counting.Unload();
-    QCOMPARE(events.unloads, 1);
+    QCOMPARE(events_.unloads, 1);
     QVERIFY(!counting.IsLoaded());
     QCOMPARE(rt::LoadedFormCount(), 0);
     QCOMPARE(harness.endings.size(), size_t(1));
-    CountingForm::unloadFromUnload = nullptr;
-    CountingForm::events = nullptr;
 }
 
 void RuntimeTest::closeBoxUnloadsAndMutualUnloadEndsProgram()
 {
     ProgramHarness harness;
-    Events events;
-    CountingForm::events = &events;
     CountingForm::unloadFromUnload = &other;
     counting.Show();
     other.Show();
@@ -269,10 +276,8 @@ void RuntimeTest::closeBoxUnloadsAndMutualUnloadEndsProgram()
     other->close(); // the close box
     QVERIFY(!other.IsLoaded());
     QVERIFY(!counting.IsLoaded());
-    QCOMPARE(events.unloads, 1);
+    QCOMPARE(events_.unloads, 1);
     QCOMPARE(harness.endings, std::vector<int>{0});
-    CountingForm::unloadFromUnload = nullptr;
-    CountingForm::events = nullptr;
 }
 
 void RuntimeTest::hiddenWindowKeepsProgramAlive()

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -68,26 +69,6 @@ public:
     }
 };
 
-// Makes a fresh registry current, and puts the registry and the seams back
-// afterwards.
-struct Registry {
-    ProbeRegistry store;
-    Registry() { reg::setCurrentBackend(&store); }
-    ~Registry()
-    {
-        reg::setCurrentBackend(nullptr);
-        sysinfo::SetFileSearch({});
-        sysinfo::SetProgramStart({});
-    }
-    QStringList keysOpened() const
-    {
-        QStringList paths;
-        for (const auto& request : store.openRequests())
-            paths << QString::fromStdString(request.path);
-        return paths;
-    }
-};
-
 const char kTestKey[] = "SOFTWARE\\Lovirana\\Test";
 
 // A program name that a shell would split, expand and run parts of.
@@ -113,6 +94,8 @@ void store(reg::MemoryRegistry& registry, const char* key, const char* value, ui
 class TestSysinfoLookup : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void getKeyValue_data();
     void getKeyValue();
     void accessRights_data();
@@ -125,7 +108,61 @@ private slots:
     void systemFileSearch();
     void systemProgramStart_data();
     void systemProgramStart();
+
+private:
+    QStringList openedKeys() const;
+
+    std::unique_ptr<ProbeRegistry> registry_;
+    // What the file search finds, and whether it or the program start fails.
+    QStringList files_;
+    bool searchFails_ = false;
+    bool startFails_ = false;
+    // The names the file search was asked for and the programs started.
+    QStringList searches_;
+    QStringList starts_;
 };
+
+// A fresh registry of the test's own, and a file search and a program start
+// that record what they are asked and answer as the members above say.
+// cleanup() runs after a failed check as well: it puts back the system's
+// registry and file search, and leaves no program start installed.
+void TestSysinfoLookup::init()
+{
+    registry_ = std::make_unique<ProbeRegistry>();
+    reg::setCurrentBackend(registry_.get());
+    files_.clear();
+    searchFails_ = false;
+    startFails_ = false;
+    searches_.clear();
+    starts_.clear();
+    sysinfo::SetFileSearch([this](const std::string& fullName) -> std::string {
+        searches_ << QString::fromStdString(fullName);
+        if (searchFails_)
+            throw std::runtime_error("bad file name");
+        return files_.contains(QString::fromStdString(fullName)) ? "MSINFO32.EXE" : "";
+    });
+    sysinfo::SetProgramStart([this](const std::string& pathText) {
+        starts_ << QString::fromStdString(pathText);
+        if (startFails_)
+            throw std::runtime_error("file not found");
+    });
+}
+
+void TestSysinfoLookup::cleanup()
+{
+    reg::setCurrentBackend(nullptr);
+    sysinfo::SetFileSearch({});
+    sysinfo::SetProgramStart({});
+    registry_.reset();
+}
+
+QStringList TestSysinfoLookup::openedKeys() const
+{
+    QStringList paths;
+    for (const auto& request : registry_->openRequests())
+        paths << QString::fromStdString(request.path);
+    return paths;
+}
 
 void TestSysinfoLookup::getKeyValue_data()
 {
@@ -169,8 +206,7 @@ void TestSysinfoLookup::getKeyValue()
     QFETCH(bool, expectedRead);
     QFETCH(QByteArray, expectedText);
 
-    Registry registry;
-    store(registry.store, kTestKey, "PATH", type, data);
+    store(*registry_, kTestKey, "PATH", type, data);
 
     std::string keyVal = "before";
     const bool read = sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal);
@@ -178,13 +214,13 @@ void TestSysinfoLookup::getKeyValue()
     QCOMPARE(read, expectedRead);
     QCOMPARE(bytes(keyVal), expectedText);
     // One open, for reading only, and the key is closed again.
-    QCOMPARE(registry.store.openRequests().size(), size_t(1));
-    QCOMPARE(registry.store.openRequests()[0].root, reg::kHkeyLocalMachine);
-    QCOMPARE(registry.store.openRequests()[0].access, std::uint32_t(0x20019));
-    QCOMPARE(registry.store.openKeyCount(), 0);
+    QCOMPARE(registry_->openRequests().size(), size_t(1));
+    QCOMPARE(registry_->openRequests()[0].root, reg::kHkeyLocalMachine);
+    QCOMPARE(registry_->openRequests()[0].access, std::uint32_t(0x20019));
+    QCOMPARE(registry_->openKeyCount(), 0);
     if (type != kNoKey) {
-        QCOMPARE(registry.store.roomHandedIn, std::vector<std::uint32_t>{1024});
-        QCOMPARE(registry.store.bufferWasZero, std::vector<bool>{true});
+        QCOMPARE(registry_->roomHandedIn, std::vector<std::uint32_t>{1024});
+        QCOMPARE(registry_->bufferWasZero, std::vector<bool>{true});
     }
 }
 
@@ -205,26 +241,24 @@ void TestSysinfoLookup::accessRights()
     QFETCH(uint, granted);
     QFETCH(bool, expectedRead);
 
-    Registry registry;
-    store(registry.store, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
-    registry.store.setGrantedAccess(granted);
+    store(*registry_, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
+    registry_->setGrantedAccess(granted);
 
     std::string keyVal = "before";
     QCOMPARE(sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal), expectedRead);
     QCOMPARE(keyVal, expectedRead ? std::string("C:\\msinfo32.exe") : std::string());
-    QCOMPARE(registry.store.openKeyCount(), 0);
+    QCOMPARE(registry_->openKeyCount(), 0);
 }
 
 void TestSysinfoLookup::registryFaultClosesKey()
 {
-    Registry registry;
-    store(registry.store, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
-    registry.store.failQuery = true;
+    store(*registry_, kTestKey, "PATH", reg::kRegSz, withZero("C:\\msinfo32.exe"));
+    registry_->failQuery = true;
 
     std::string keyVal = "before";
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              sysinfo::GetKeyValue(reg::kHkeyLocalMachine, kTestKey, "PATH", keyVal));
-    QCOMPARE(registry.store.openKeyCount(), 0);
+    QCOMPARE(registry_->openKeyCount(), 0);
 }
 
 void TestSysinfoLookup::startSysInfo_data()
@@ -318,40 +352,29 @@ void TestSysinfoLookup::startSysInfo()
     QFETCH(QStringList, startsTried);
     QFETCH(bool, message);
 
-    Registry registry;
-    store(registry.store, sysinfo::kProgramKey, sysinfo::kProgramValue, programType, program);
-    store(registry.store, sysinfo::kFolderKey, sysinfo::kFolderValue, folderType, folder);
+    store(*registry_, sysinfo::kProgramKey, sysinfo::kProgramValue, programType, program);
+    store(*registry_, sysinfo::kFolderKey, sysinfo::kFolderValue, folderType, folder);
     if (fault == "read only")
-        registry.store.setGrantedAccess(reg::kKeyRead);
+        registry_->setGrantedAccess(reg::kKeyRead);
     if (fault == "registry")
-        registry.store.failOpenOf = sysinfo::kProgramKey;
+        registry_->failOpenOf = sysinfo::kProgramKey;
 
-    QStringList searches;
-    QStringList starts;
-    sysinfo::SetFileSearch([&](const std::string& fullName) -> std::string {
-        searches << QString::fromStdString(fullName);
-        if (fault == "search")
-            throw std::runtime_error("bad file name");
-        return files.contains(QString::fromStdString(fullName)) ? "MSINFO32.EXE" : "";
-    });
-    if (fault != "no start") {
-        sysinfo::SetProgramStart([&](const std::string& pathText) {
-            starts << QString::fromStdString(pathText);
-            if (fault == "start")
-                throw std::runtime_error("file not found");
-        });
-    }
+    files_ = files;
+    searchFails_ = fault == "search";
+    startFails_ = fault == "start";
+    if (fault == "no start")
+        sysinfo::SetProgramStart({});
     std::vector<std::pair<std::string, int>> messages;
 
     sysinfo::StartSysInfo([&](const std::string& text, int style) { messages.emplace_back(text, style); });
 
-    QCOMPARE(registry.keysOpened(), keysOpened);
-    QCOMPARE(searches, searched);
-    QCOMPARE(starts, startsTried);
+    QCOMPARE(openedKeys(), keysOpened);
+    QCOMPARE(searches_, searched);
+    QCOMPARE(starts_, startsTried);
     using Shown = std::vector<std::pair<std::string, int>>;
     const Shown expected = message ? Shown{{"System Information Is Unavailable At This Time", 0}} : Shown{};
     QCOMPARE(messages, expected);
-    QCOMPARE(registry.store.openKeyCount(), 0);
+    QCOMPARE(registry_->openKeyCount(), 0);
 }
 
 // Off Windows the system has no registry: every key is missing, so the
@@ -359,26 +382,17 @@ void TestSysinfoLookup::startSysInfo()
 // every file.
 void TestSysinfoLookup::systemRegistry()
 {
-    struct Restore {
-        ~Restore()
-        {
-            sysinfo::SetFileSearch({});
-            sysinfo::SetProgramStart({});
-        }
-    } restore;
     reg::setCurrentBackend(nullptr);
 
     std::string keyVal = "before";
     QVERIFY(!sysinfo::GetKeyValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, keyVal));
     QCOMPARE(keyVal, std::string());
 
-    QStringList starts;
     sysinfo::SetFileSearch([](const std::string&) { return std::string("MSINFO32.EXE"); });
-    sysinfo::SetProgramStart([&](const std::string& pathText) { starts << QString::fromStdString(pathText); });
     std::vector<std::string> messages;
     sysinfo::StartSysInfo([&](const std::string& text, int) { messages.push_back(text); });
     QCOMPARE(messages, std::vector<std::string>{"System Information Is Unavailable At This Time"});
-    QVERIFY(starts.isEmpty());
+    QVERIFY(starts_.isEmpty());
 }
 
 void TestSysinfoLookup::systemFileSearch_data()
