@@ -5,7 +5,10 @@
 #include "support/layout_check.h"
 #include "support/memory_registry.h"
 #include "support/program_harness.h"
+#include "support/pupil.h"
+#include "support/shown_windows.h"
 #include "support/started_test.h"
+#include "support/test_folder.h"
 
 #include "about/frm_about.h"
 #include "about/program_start.h"
@@ -18,7 +21,6 @@
 #include "windows/frm_vhod.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QPointer>
 #include <QtTest>
 
@@ -28,17 +30,6 @@
 namespace reg = sysinfo::registry;
 
 namespace {
-
-// Справка, then О программе, with the mouse.
-void chooseAbout()
-{
-    QMenuBar* bar = frm_main->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(frm_main->mnu_spravka->menuAction()).center());
-    QMenu* menu = frm_main->mnu_spravka;
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(frm_main->mnu_o_programme).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 // The test's state as the question window and its procedures share it.
 struct TestState {
@@ -50,8 +41,7 @@ struct TestState {
     rt::Integer rightCount = Modul1::RightCount;
     rt::Integer wrongCount = Modul1::WrongCount;
     QString frameCaption = frm_main->Frame1->Caption();
-    QList<bool> options{frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
-                        frm_main->Option4->Value()};
+    QList<bool> options = optionValues();
 
     bool operator==(const TestState&) const = default;
 };
@@ -90,14 +80,6 @@ const layout::Window& aboutWindow()
         return window;
     }();
     return table;
-}
-
-int shownAboutWindows()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<FrmAbout*>(widget) && widget->isVisible() ? 1 : 0;
-    return count;
 }
 
 } // namespace
@@ -156,7 +138,7 @@ void TestAboutWindow::opensFromHelpMenu()
 
     QVERIFY(frmAbout.IsLoaded());
     QVERIFY(frmAbout->isVisible());
-    QCOMPARE(shownAboutWindows(), 1);
+    QCOMPARE(windowsOnScreen<FrmAbout>(), 1);
     QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
     QCOMPARE(frmAbout->lblTitle->Caption(), rt::App::Title());
     QVERIFY(!rt::App::Title().isEmpty());
@@ -329,7 +311,7 @@ void TestAboutWindow::oneWindowWhileOpen()
 
     QCOMPARE(&*frmAbout, first.data());
     QCOMPARE(frmAbout->lblTitle->Caption(), QStringLiteral("marked"));
-    QCOMPARE(shownAboutWindows(), 1);
+    QCOMPARE(windowsOnScreen<FrmAbout>(), 1);
     QCOMPARE(rt::LoadedFormCount(), 3);
 }
 
@@ -372,7 +354,7 @@ void TestAboutWindow::closing()
 
     QVERIFY(first.isNull());
     QVERIFY(!frmAbout.IsLoaded());
-    QCOMPARE(shownAboutWindows(), 0);
+    QCOMPARE(windowsOnScreen<FrmAbout>(), 0);
     QCOMPARE(rt::LoadedFormCount(), 2);
     QVERIFY(frm_main->isVisible());
     QVERIFY(!test.program.ended());
@@ -383,7 +365,7 @@ void TestAboutWindow::closing()
     QCOMPARE(frmAbout->lblTitle->Caption(), rt::App::Title());
     QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
     QCOMPARE(frmAbout->lblVersion->Caption(), QStringLiteral("Версия 1.0.0"));
-    QCOMPARE(shownAboutWindows(), 1);
+    QCOMPARE(windowsOnScreen<FrmAbout>(), 1);
 }
 
 void TestAboutWindow::testGoesOnUntouched()
@@ -398,8 +380,7 @@ void TestAboutWindow::testGoesOnUntouched()
     // Moving on and answering work beside it as without it.
     clickCentre(frm_main->cmb_Next);
     QCOMPARE(Modul1::QuestionNo, rt::Integer(2));
-    clickCentre(frm_main->Img_var_4); // the right answer to question 2
-    clickCentre(frm_main->cmb_OK);
+    answer(4); // the right answer to question 2
     QCOMPARE(Modul1::RightCount, rt::Integer(1));
     QCOMPARE(Modul1::QuestionNo, rt::Integer(3));
     QVERIFY(frmAbout->isVisible());
@@ -488,14 +469,10 @@ void TestAboutWindow::launcherWithProgramStart()
     chooseAbout();
     sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
 
-    QTemporaryDir dir;
-    const QString ran = dir.filePath("ran");
-    QFile script(dir.filePath("the program"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const std::string path = dir.filePath(program).toStdString();
+    TestFolder folder;
+    const QString ran = folder.filePath("ran");
+    folder.WriteProgram("the program", "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
+    const std::string path = folder.filePath(program).toStdString();
     registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
                         path + '\0');
 

@@ -3,6 +3,7 @@
 // results window then shows.
 
 #include "support/program_harness.h"
+#include "support/pupil.h"
 #include "support/started_test.h"
 #include "support/test_folder.h"
 
@@ -19,12 +20,6 @@ namespace {
 // The right answers of TestFolder::kStandardKey.
 const int kKey[10] = {2, 4, 1, 3, 3, 1, 2, 4, 4, 2};
 
-QList<bool> optionValues()
-{
-    return {frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
-            frm_main->Option4->Value()};
-}
-
 QStringList times(int count, const QStringList& clicks)
 {
     QStringList all;
@@ -40,14 +35,10 @@ void click(const QString& step)
 {
     if (step == "right" || step == "wrong") {
         const int right = kKey[Modul1::QuestionNo - 1];
-        const int answer = step == "right" ? right : right % 4 + 1;
-        click(QStringLiteral("Img_var_%1").arg(answer));
-        click(QStringLiteral("cmb_OK"));
+        answer(step == "right" ? right : right % 4 + 1);
         return;
     }
-    QWidget* widget = frm_main->findChild<QWidget*>(step);
-    QVERIFY2(widget, qPrintable(step));
-    clickCentre(widget);
+    QVERIFY2(clickControl(step), qPrintable(step));
 }
 
 QStringList questionPictures(int n)

@@ -4,6 +4,7 @@
 // far as it decodes and the test goes on.
 
 #include "support/program_harness.h"
+#include "support/pupil.h"
 #include "support/shown_windows.h"
 #include "support/test_folder.h"
 
@@ -281,8 +282,7 @@ void TestHostileContent::stopsWithReport()
     QFETCH(QString, detail);
 
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     WriteHostile(folder, name, kind);
     if (QTest::currentTestFailed())
         return;
@@ -314,8 +314,7 @@ void TestHostileContent::truncatedPicture()
     const QByteArray bytes = Jpeg(whole);
 
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     folder.WriteFile(QStringLiteral("в1_1.jpg"), bytes.left(bytes.size() / 2));
 
     ProgramHarness program(folder.path());
@@ -337,11 +336,11 @@ void TestHostileContent::truncatedPicture()
                  && qAbs(top.blue() - expected.blue()) < 24,
              qPrintable(top.name() + " instead of " + expected.name()));
 
-    QTest::mouseClick(frm_vhod->Command1, Qt::LeftButton, {}, frm_vhod->Command1->rect().center());
+    clickCentre(frm_vhod->Command1);
     QVERIFY(frm_main->Visible());
-    QTest::mouseClick(frm_main->cmb_Next, Qt::LeftButton, {}, frm_main->cmb_Next->rect().center());
+    clickCentre(frm_main->cmb_Next);
     QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 2 из 10"));
-    QTest::mouseClick(frm_main->cmb_Previos, Qt::LeftButton, {}, frm_main->cmb_Previos->rect().center());
+    clickCentre(frm_main->cmb_Previos);
     QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 1 из 10"));
     QCOMPARE(frm_main->Img_Question->Picture().size(), size);
     QVERIFY(program.messages.empty());
@@ -381,8 +380,7 @@ void TestHostileContent::sizeLimit()
 
     const QString name = QStringLiteral("в1_1.jpg");
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     folder.WriteFile(name, LargePicture(kind, size));
 
     ShownWindows windows;

@@ -3,6 +3,7 @@
 // read.
 
 #include "support/program_harness.h"
+#include "support/pupil.h"
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
@@ -27,12 +28,6 @@ rt::ImageBox* box(int k)
     rt::ImageBox* boxes[5] = {frm_main->Img_Question, frm_main->Img_var_1, frm_main->Img_var_2, frm_main->Img_var_3,
                               frm_main->Img_var_4};
     return boxes[k];
-}
-
-QList<bool> optionValues()
-{
-    return {frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
-            frm_main->Option4->Value()};
 }
 
 } // namespace
@@ -74,8 +69,7 @@ void TestQuestionDisplay::namesAndOrder()
     QFETCH(int, correct);
 
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     ProgramHarness program(folder.path());
     program.Start();
     program.picturesLoaded.clear();
@@ -98,8 +92,7 @@ void TestQuestionDisplay::namesAndOrder()
 void TestQuestionDisplay::reloadsEveryTime()
 {
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     ProgramHarness program(folder.path());
     program.Start();
     QCOMPARE(program.picturesLoaded.size(), 5);
@@ -116,8 +109,7 @@ void TestQuestionDisplay::reloadsEveryTime()
 void TestQuestionDisplay::keepsCornerTakesSize()
 {
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     folder.WritePicture(QStringLiteral("в1_2.jpg"), QSize(50, 20));
     folder.WritePicture(QStringLiteral("в1_2_б.jpg"), QSize(480, 60));
     ProgramHarness program(folder.path());
@@ -155,8 +147,7 @@ void TestQuestionDisplay::badPicture()
     QFETCH(int, errorNumber);
 
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     const QString name = QStringLiteral("в1_3_а.jpg");
     folder.Remove(name);
     if (kind == "latin")
@@ -187,8 +178,7 @@ void TestQuestionDisplay::badPicture()
 void TestQuestionDisplay::partialStateWhenAnAnswerIsMissing()
 {
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     folder.Remove(QStringLiteral("в1_2_в.jpg"));
     ProgramHarness program(folder.path());
     program.Start();

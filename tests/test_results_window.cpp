@@ -3,6 +3,8 @@
 
 #include "support/layout_check.h"
 #include "support/program_harness.h"
+#include "support/pupil.h"
+#include "support/shown_windows.h"
 #include "support/started_test.h"
 
 #include "testing/modul1.h"
@@ -17,30 +19,10 @@
 
 namespace {
 
-// Accepts the answer of the given number to the question on screen.
-void answer(int k)
-{
-    rt::ImageBox* pictures[4] = {frm_main->Img_var_1, frm_main->Img_var_2, frm_main->Img_var_3, frm_main->Img_var_4};
-    clickCentre(pictures[k - 1]);
-    clickCentre(frm_main->cmb_OK);
-}
-
-void cross() { clickCentre(frm_main->cmb_Cancel); }
-
 QStringList shownCounts()
 {
     return {frm_Statistika->lbl_Pravilno->Caption(), frm_Statistika->lbl_NePravilno->Caption(),
             frm_Statistika->lbl_Neotv->Caption()};
-}
-
-int resultWindowsOnScreen()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<FrmStatistika*>(widget) && widget->isVisible())
-            ++count;
-    }
-    return count;
 }
 
 // The window as the cross first shows it, nothing answered yet.
@@ -71,6 +53,14 @@ const layout::Window& resultsWindow()
         return window;
     }();
     return table;
+}
+
+// The two ways the pupil closes the window.
+void addClosingRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK button") << "OK button";
+    QTest::newRow("close box") << "close box";
 }
 
 void closeResults(const QString& how)
@@ -167,17 +157,12 @@ void TestResultsWindow::reusedWhileOpen()
     QVERIFY(first);
     QCOMPARE(&*frm_Statistika, first.data());
     QCOMPARE(shownCounts(), QStringList({"2", "1", "7"}));
-    QCOMPARE(resultWindowsOnScreen(), 1);
+    QCOMPARE(windowsOnScreen<FrmStatistika>(), 1);
     QCOMPARE(rt::LoadedFormCount(), 3);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(first.data()));
 }
 
-void TestResultsWindow::freshAfterClose_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK button") << "OK button";
-    QTest::newRow("close box") << "close box";
-}
+void TestResultsWindow::freshAfterClose_data() { addClosingRows(); }
 
 // Closing unloads the window; the next cross builds a new one that shows
 // the counts so far.
@@ -202,17 +187,12 @@ void TestResultsWindow::freshAfterClose()
     cross();
     QVERIFY(frm_Statistika->Visible());
     QCOMPARE(shownCounts(), QStringList({"1", "1", "8"}));
-    QCOMPARE(resultWindowsOnScreen(), 1);
+    QCOMPARE(windowsOnScreen<FrmStatistika>(), 1);
     QCOMPARE(Modul1::QuestionNo, rt::Integer(3));
     QVERIFY(test.program.messages.empty());
 }
 
-void TestResultsWindow::outlivesQuestionWindow_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK button") << "OK button";
-    QTest::newRow("close box") << "close box";
-}
+void TestResultsWindow::outlivesQuestionWindow_data() { addClosingRows(); }
 
 // An open results window keeps the program alive after the question window
 // is closed; the program ends when it is closed too.

@@ -2,8 +2,9 @@
 // window, the start button, the question window and its answer pictures.
 
 #include "support/program_harness.h"
-#include "support/started_test.h"
+#include "support/pupil.h"
 #include "support/shown_windows.h"
+#include "support/started_test.h"
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
@@ -13,16 +14,6 @@
 
 #include <QDir>
 #include <QtTest>
-
-namespace {
-
-QList<bool> optionValues()
-{
-    return {frm_main->Option1->Value(), frm_main->Option2->Value(), frm_main->Option3->Value(),
-            frm_main->Option4->Value()};
-}
-
-} // namespace
 
 class TestStartupWindows : public QObject {
     Q_OBJECT
@@ -67,8 +58,7 @@ void TestStartupWindows::missingFirstQuestionPicture()
 {
     QFETCH(QString, name);
     TestFolder folder;
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     folder.Remove(name);
 
     ShownWindows windows;
@@ -120,11 +110,8 @@ void TestStartupWindows::pictureClicksSelectOptions()
 
     StartedTest test(false);
     clickCentre(frm_vhod->Command1);
-    for (const QString& name : clicks) {
-        QWidget* widget = frm_main->findChild<QWidget*>(name);
-        QVERIFY2(widget, qPrintable(name));
-        clickCentre(widget);
-    }
+    for (const QString& name : clicks)
+        QVERIFY2(clickControl(name), qPrintable(name));
     QCOMPARE(optionValues(), options);
     QVERIFY(test.program.messages.empty());
 }

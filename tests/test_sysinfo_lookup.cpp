@@ -3,6 +3,7 @@
 // unavailable; and the program's own start of what it found.
 
 #include "support/memory_registry.h"
+#include "support/test_folder.h"
 
 #include "about/program_start.h"
 #include "about/registry.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -411,13 +411,11 @@ void TestSysinfoLookup::systemFileSearch()
     QFETCH(QString, name);
     QFETCH(bool, found);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath("MSINFO32.EXE"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    TestFolder folder;
+    folder.WriteFile("MSINFO32.EXE", QByteArray());
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
 
-    QCOMPARE(!sysinfo::FindNormalFile(dir.filePath(name).toStdString()).empty(), found);
+    QCOMPARE(!sysinfo::FindNormalFile(folder.filePath(name).toStdString()).empty(), found);
 }
 
 void TestSysinfoLookup::systemProgramStart_data()
@@ -443,23 +441,18 @@ void TestSysinfoLookup::systemProgramStart()
     QFETCH(QByteArray, program);
     QFETCH(bool, starts);
 
-    QTemporaryDir dir;
-    const QString ran = dir.filePath("ran");
-    QVERIFY(QDir(dir.path()).mkdir("with blanks"));
+    TestFolder folder;
+    const QString ran = folder.filePath("ran");
+    QVERIFY(QDir(folder.path()).mkdir("with blanks"));
     for (const char* name : {"program", "with blanks/the program", kShellishName}) {
-        QFile script(dir.filePath(QString::fromUtf8(name)));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8() + ".part'\nmv '" + ran.toUtf8()
-                     + ".part' '" + ran.toUtf8() + "'\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        folder.WriteProgram(QString::fromUtf8(name), "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8()
+                                                      + ".part'\nmv '" + ran.toUtf8() + ".part' '" + ran.toUtf8()
+                                                      + "'\n");
     }
-    QFile plain(dir.filePath("plain"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    folder.WriteFile("plain", QByteArray());
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
 
-    const std::string pathText = program.isEmpty() ? std::string() : dir.path().toStdString() + '/' + bytes(program);
+    const std::string pathText = program.isEmpty() ? std::string() : folder.path().toStdString() + '/' + bytes(program);
     bool threw = false;
     try {
         sysinfo::StartProgramDetached(pathText);

@@ -2,6 +2,7 @@
 // back when the pupil asks for it again.
 
 #include "support/program_harness.h"
+#include "support/pupil.h"
 #include "support/started_test.h"
 
 #include "about/frm_about.h"
@@ -17,19 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Справка, then О программе, with the mouse.
-void chooseAbout()
-{
-    QMenuBar* bar = frm_main->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(frm_main->mnu_spravka->menuAction()).center());
-    QMenu* menu = frm_main->mnu_spravka;
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(frm_main->mnu_o_programme).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-void cross() { clickCentre(frm_main->cmb_Cancel); }
 
 // Brings up the named window the way the pupil does and returns it.
 rt::Form* open(const QString& window)
@@ -131,8 +119,7 @@ void TestWindowPlacement::minimisedWindowShownAgain()
     QTRY_VERIFY(form->isMinimized());
     frm_main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&*frm_main));
-    clickCentre(frm_main->Img_var_2);
-    clickCentre(frm_main->cmb_OK); // answer 2 to question 1: right
+    answer(2); // to question 1: right
 
     QCOMPARE(open(window), form);
     QCOMPARE(rt::LoadedFormCount(), 3);

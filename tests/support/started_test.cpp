@@ -1,17 +1,12 @@
 #include "support/started_test.h"
 
+#include "support/pupil.h"
 #include "windows/frm_vhod.h"
-
-#include <QTest>
-#include <QWidget>
-
-void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 namespace {
 QString prepared(TestFolder& folder)
 {
-    folder.WriteKey(TestFolder::kStandardKey);
-    folder.WriteAllPictures();
+    folder.WriteStandardTest();
     return folder.path();
 }
 } // namespace

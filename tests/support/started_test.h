@@ -3,11 +3,6 @@
 #include "support/program_harness.h"
 #include "support/test_folder.h"
 
-class QWidget;
-
-// A left click in the middle of a widget, as a user clicks it.
-void clickCentre(QWidget* widget);
-
 // The standard test (TestFolder::kStandardKey and every picture) in a
 // temporary folder, started with the entry window on screen. With
 // `pressStart` the entry window's start button is clicked as well, so the

@@ -47,4 +47,17 @@ void TestFolder::WriteAllPictures()
     }
 }
 
+void TestFolder::WriteStandardTest()
+{
+    WriteKey(kStandardKey);
+    WriteAllPictures();
+}
+
+void TestFolder::WriteProgram(const QString& name, const QByteArray& content)
+{
+    WriteFile(name, content);
+    if (!QFile::setPermissions(filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        qFatal("cannot make %s executable", qPrintable(name));
+}
+
 void TestFolder::Remove(const QString& name) { QFile::remove(filePath(name)); }

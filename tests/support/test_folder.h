@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 // A temporary folder holding a small test: an answer key and the pictures of
-// variant 1, each picture a plain coloured JPEG whose size tells it apart.
+// variant 1, each picture a plain coloured JPEG whose size tells it apart;
+// or any other files a test needs.
 class TestFolder {
 public:
     TestFolder();
@@ -17,9 +18,13 @@ public:
     void WriteKey(const QByteArray& content);
     // Writes all 50 pictures.
     void WriteAllPictures();
+    // Writes the standard test: kStandardKey and all 50 pictures.
+    void WriteStandardTest();
     // Writes one picture of the given size.
     void WritePicture(const QString& name, QSize size);
     void WriteFile(const QString& name, const QByteArray& content);
+    // Writes a file that its owner may run, such as a shell script.
+    void WriteProgram(const QString& name, const QByteArray& content);
     void Remove(const QString& name);
 
     // The size given to the picture of question n, answer k (0: the question).
