@@ -56,7 +56,7 @@ void OtherForm::Form_Unload(int&)
 
 } // namespace
 
-class RuntimeTest : public QObject {
+class TestRuntime : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -82,13 +82,13 @@ private:
 
 // Every test function counts the events of its own windows; cleanup() runs
 // after a failed check as well, so no count or unload chain outlives it.
-void RuntimeTest::init()
+void TestRuntime::init()
 {
     events_ = Events();
     CountingForm::events = &events_;
 }
 
-void RuntimeTest::cleanup()
+void TestRuntime::cleanup()
 {
     CountingForm::events = nullptr;
     CountingForm::unloadFromUnload = nullptr;
@@ -96,7 +96,7 @@ void RuntimeTest::cleanup()
 
 // Each row: which option to select first, then what to do, and the four
 // values afterwards.
-void RuntimeTest::optionButtons_data()
+void TestRuntime::optionButtons_data()
 {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("then");      // 1..4: set that one True; -1..-4: set that one False
@@ -108,7 +108,7 @@ void RuntimeTest::optionButtons_data()
     QTest::newRow("clear an unselected one keeps the other") << 3 << -1 << "0010";
 }
 
-void RuntimeTest::optionButtons()
+void TestRuntime::optionButtons()
 {
     QFETCH(int, first);
     QFETCH(int, then);
@@ -136,7 +136,7 @@ void RuntimeTest::optionButtons()
     QVERIFY2(outsider->Value(), "an option button in another container must not be touched");
 }
 
-void RuntimeTest::clickOnSelectedOptionKeepsIt()
+void TestRuntime::clickOnSelectedOptionKeepsIt()
 {
     QWidget container;
     container.resize(200, 200);
@@ -158,7 +158,7 @@ void RuntimeTest::clickOnSelectedOptionKeepsIt()
 
 // A box given a compiled-in picture reads it only when needed; it must look
 // and behave as a box given the same picture already read.
-void RuntimeTest::resourcePictureShowsAsLoadedOne_data()
+void TestRuntime::resourcePictureShowsAsLoadedOne_data()
 {
     QTest::addColumn<bool>("stretch");
     QTest::addColumn<bool>("replaced"); // another picture set afterwards
@@ -168,7 +168,7 @@ void RuntimeTest::resourcePictureShowsAsLoadedOne_data()
     QTest::newRow("a picture set afterwards replaces it") << true << true;
 }
 
-void RuntimeTest::resourcePictureShowsAsLoadedOne()
+void TestRuntime::resourcePictureShowsAsLoadedOne()
 {
     QFETCH(bool, stretch);
     QFETCH(bool, replaced);
@@ -196,7 +196,7 @@ void RuntimeTest::resourcePictureShowsAsLoadedOne()
     QCOMPARE(lazy.Picture().toImage(), loaded.Picture().toImage());
 }
 
-void RuntimeTest::arithmetic_data()
+void TestRuntime::arithmetic_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -212,7 +212,7 @@ void RuntimeTest::arithmetic_data()
     QTest::newRow("difference of negatives overflows") << 10 << -32768 << false << 99999;
 }
 
-void RuntimeTest::arithmetic()
+void TestRuntime::arithmetic()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -227,7 +227,7 @@ void RuntimeTest::arithmetic()
     }
 }
 
-void RuntimeTest::firstReferenceLoadsOnce()
+void TestRuntime::firstReferenceLoadsOnce()
 {
     ProgramHarness harness;
     QVERIFY(!counting.IsLoaded());
@@ -240,7 +240,7 @@ void RuntimeTest::firstReferenceLoadsOnce()
     QCOMPARE(rt::LoadedFormCount(), 1);
 }
 
-void RuntimeTest::unloadThenReferenceBuildsFreshWindow()
+void TestRuntime::unloadThenReferenceBuildsFreshWindow()
 {
     ProgramHarness harness;
     counting->design = QStringLiteral("changed");
@@ -253,7 +253,7 @@ void RuntimeTest::unloadThenReferenceBuildsFreshWindow()
     QCOMPARE(harness.endings, std::vector<int>{0});
 }
 
-void RuntimeTest::unloadFromOwnUnloadDoesNothingMore()
+void TestRuntime::unloadFromOwnUnloadDoesNothingMore()
 {
     ProgramHarness harness;
     CountingForm::unloadFromUnload = &counting;
@@ -265,7 +265,7 @@ void RuntimeTest::unloadFromOwnUnloadDoesNothingMore()
     QCOMPARE(harness.endings.size(), size_t(1));
 }
 
-void RuntimeTest::closeBoxUnloadsAndMutualUnloadEndsProgram()
+void TestRuntime::closeBoxUnloadsAndMutualUnloadEndsProgram()
 {
     ProgramHarness harness;
     CountingForm::unloadFromUnload = &other;
@@ -280,7 +280,7 @@ void RuntimeTest::closeBoxUnloadsAndMutualUnloadEndsProgram()
     QCOMPARE(harness.endings, std::vector<int>{0});
 }
 
-void RuntimeTest::hiddenWindowKeepsProgramAlive()
+void TestRuntime::hiddenWindowKeepsProgramAlive()
 {
     {
         ProgramHarness harness;
@@ -303,7 +303,7 @@ void RuntimeTest::hiddenWindowKeepsProgramAlive()
     QCOMPARE(harness.endings, std::vector<int>{0});
 }
 
-void RuntimeTest::unhandledErrorIsReportedAndEndsProgram()
+void TestRuntime::unhandledErrorIsReportedAndEndsProgram()
 {
     {
         ProgramHarness harness;
@@ -328,7 +328,7 @@ void RuntimeTest::unhandledErrorIsReportedAndEndsProgram()
     QVERIFY(harness.messages.back().text.contains(QStringLiteral("'7'")));
 }
 
-void RuntimeTest::messageBoxDefaultTitle()
+void TestRuntime::messageBoxDefaultTitle()
 {
     ProgramHarness harness;
     rt::MsgBox(QStringLiteral("текст"), rt::vbOKOnly);
@@ -338,5 +338,5 @@ void RuntimeTest::messageBoxDefaultTitle()
     QCOMPARE(harness.messages[1].title, QStringLiteral("Ошибка"));
 }
 
-QTEST_MAIN(RuntimeTest)
+QTEST_MAIN(TestRuntime)
 #include "test_runtime.moc"
