@@ -8,11 +8,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    rt::InitRuntime(app);
+    rt::initRuntime(app);
     // The About window's system-information launcher starts the program it
     // finds through Qt.
     sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
-    const int status = rt::RunProgram([] { frm_main.Load(); });
-    rt::DiscardAllForms();
+    const int status = rt::runProgram([] { frm_main.Load(); });
+    rt::discardAllForms();
     return status;
 }

@@ -35,30 +35,30 @@ FrmAbout::FrmAbout()
 
     // Made from the back to the front, so that each control lies in front of
     // the ones made before it.
-    lblDisclaimer = rt::MakeLabel("lblDisclaimer",
+    lblDisclaimer = rt::makeLabel("lblDisclaimer",
                                   QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" "
                                                  "Тарвенская область  г. Дальмирск"),
                                   area, 240, 1800, 4095, 465);
     SetBlackText(lblDisclaimer);
-    lblVersion = rt::MakeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
-    Line1[0] = rt::Named(new rt::LineControl(area, 105, 5654, 1680, kWhite, 2), "Line1");
-    lblTitle = rt::MakeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
+    lblVersion = rt::makeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
+    Line1[0] = rt::named(new rt::LineControl(area, 105, 5654, 1680, kWhite, 2), "Line1");
+    lblTitle = rt::makeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
     SetBlackText(lblTitle);
-    lblDescription = rt::MakeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
+    lblDescription = rt::makeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
     SetBlackText(lblDescription);
-    Line1[1] = rt::Named(new rt::LineControl(area, 120, 5684, 1680, kGrey, 1), "Line1");
+    Line1[1] = rt::named(new rt::LineControl(area, 120, 5684, 1680, kGrey, 1), "Line1");
 
-    Image1 = rt::Placed(new rt::ImageBox(area), "Image1", 3240, 120, 2235, 1545);
+    Image1 = rt::placed(new rt::ImageBox(area), "Image1", 3240, 120, 2235, 1545);
     Image1->setStretch(true);
     Image1->setPicture(QPixmap(QStringLiteral(":/assets/axes.bmp")));
 
-    Label1 = rt::MakeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
+    Label1 = rt::makeLabel("Label1", QStringLiteral("7 класс"), area, 1800, 2280, 855, 255);
 
-    cmdOK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmdOK", 4440, 2040, 1260, 345);
+    cmdOK = rt::placed(new QPushButton(QStringLiteral("OK"), area), "cmdOK", 4440, 2040, 1260, 345);
     cmdOK->setDefault(true);
 
     // The icon box takes the size of its icon plus its sunken border.
-    picIcon = rt::Named(new QLabel(area), "picIcon");
+    picIcon = rt::named(new QLabel(area), "picIcon");
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setAutoFillBackground(true);
@@ -66,13 +66,13 @@ FrmAbout::FrmAbout()
     const QPixmap icon(QStringLiteral(":/assets/about_icon.ico"));
     picIcon->setPixmap(icon);
     const int border = picIcon->frameWidth();
-    picIcon->setGeometry(rt::Tw(240), rt::Tw(240), icon.width() + 2 * border, icon.height() + 2 * border);
+    picIcon->setGeometry(rt::tw(240), rt::tw(240), icon.width() + 2 * border, icon.height() + 2 * border);
 
     // Keyboard order: the button, then the icon box; labels take no focus.
     QWidget::setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
 
-    rt::OnEvent(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    rt::onEvent(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
     setClientGeometryTwips(6540, 4605, 5835, 2610);
     setFixedSize(size());

@@ -178,8 +178,8 @@ int main(int argc, char** argv)
 
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    rt::InitRuntime(app);
-    rt::SetMessageBoxHandler([](const rt::MessageBoxRequest& request) {
+    rt::initRuntime(app);
+    rt::setMessageBoxHandler([](const rt::MessageBoxRequest& request) {
         std::fprintf(stderr, "message box: %s\n", qPrintable(request.text));
         std::exit(2);
     });
@@ -193,8 +193,8 @@ int main(int argc, char** argv)
     // The real start-up in the sample folder, then the question window on
     // screen as after the start button.
     QDir::setCurrent(sample);
-    rt::RunEvent([] { frm_main.Load(); });
-    if (rt::ProgramEnded())
+    rt::runEvent([] { frm_main.Load(); });
+    if (rt::programEnded())
         return 2;
     frm_vhod->Command1->click();
     QApplication::processEvents();
@@ -235,6 +235,6 @@ int main(int argc, char** argv)
     }
 
     QDir::setCurrent(QDir::tempPath());
-    rt::DiscardAllForms();
+    rt::discardAllForms();
     return met ? 0 : 1;
 }

@@ -20,14 +20,14 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    rt::InitRuntime(app);
-    rt::SetMessageBoxHandler([](const rt::MessageBoxRequest& request) {
+    rt::initRuntime(app);
+    rt::setMessageBoxHandler([](const rt::MessageBoxRequest& request) {
         std::fprintf(stderr, "message box: %s\n", qPrintable(request.text));
         std::exit(2);
     });
 
-    rt::RunEvent([] { frm_main.Load(); });
-    if (rt::ProgramEnded())
+    rt::runEvent([] { frm_main.Load(); });
+    if (rt::programEnded())
         return 2;
     frm_vhod->Command1->click();
     frm_main->repaint();
@@ -39,6 +39,6 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak %ld kB\n", usage.ru_maxrss);
-    rt::DiscardAllForms();
+    rt::discardAllForms();
     return 0;
 }

@@ -14,11 +14,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    rt::InitRuntime(app);
+    rt::initRuntime(app);
     sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
     ExitAtFirstPaint exitAtFirstPaint;
-    const int status = rt::RunProgram([] { frm_main.Load(); });
+    const int status = rt::runProgram([] { frm_main.Load(); });
     // Only a start-up that failed gets here.
-    rt::DiscardAllForms();
+    rt::discardAllForms();
     return status == 0 ? 1 : status;
 }

@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The real start-up with a sound key, so that the question window is
     // loaded before any fuzzed key is read.
     fuzz::WriteFile(kKeyFile, QByteArray("1 2 3 4 1 2 3 4 1 2\n"));
-    rt::RunEvent([] { frm_main.Load(); });
-    if (rt::ProgramEnded())
+    rt::runEvent([] { frm_main.Load(); });
+    if (rt::programEnded())
         fuzz::Fail("the start-up with a sound key failed");
     return 0;
 }

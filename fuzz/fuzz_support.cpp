@@ -33,9 +33,9 @@ void StartApplication()
     static char name[] = "lovirana_fuzz";
     static char* argv[] = {name, nullptr};
     auto* app = new QApplication(argc, argv);
-    rt::InitRuntime(*app);
-    rt::SetMessageBoxHandler([](const rt::MessageBoxRequest&) {});
-    rt::SetEndHandler([](int) {});
+    rt::initRuntime(*app);
+    rt::setMessageBoxHandler([](const rt::MessageBoxRequest&) {});
+    rt::setEndHandler([](int) {});
 
     g_folder = new QTemporaryDir;
     if (!g_folder->isValid() || !QDir::setCurrent(g_folder->path()))

@@ -34,12 +34,12 @@ void LoadVariant()
     // wrong; such a key is refused rather than used.
     for (int n = 0; n < kQuestionCount; ++n) {
         if (key[n] < 1 || key[n] > 4) {
-            throw rt::RuntimeError::WithDescription(
+            throw rt::RuntimeError::withDescription(
                 rt::RuntimeError::kInvalidPropertyValue,
                 QStringLiteral("Неверный ключ ответов: число № %1 равно %2, а номер ответа должен быть от 1 до 4")
                     .arg(n + 1)
                     .arg(key[n]),
-                rt::ReportedFileName(row.answerKeyFile));
+                rt::reportedFileName(row.answerKeyFile));
         }
     }
     AnswerKey = key;

@@ -7,7 +7,7 @@ namespace Modul1 {
 
 void NextQuestion()
 {
-    QuestionNo = rt::Add16(QuestionNo, 1);
+    QuestionNo = rt::add16(QuestionNo, 1);
     if (QuestionNo >= kQuestionCount)
         QuestionNo = kQuestionCount;
     ShowQuestion();
@@ -15,7 +15,7 @@ void NextQuestion()
 
 void PreviousQuestion()
 {
-    QuestionNo = rt::Sub16(QuestionNo, 1);
+    QuestionNo = rt::sub16(QuestionNo, 1);
     if (QuestionNo <= 1)
         QuestionNo = 1;
     ShowQuestion();
@@ -46,13 +46,13 @@ void AcceptAnswer()
         Integer right = RightCount;
         Integer wrong = WrongCount;
         if (recorded == Outcome::Right)
-            right = rt::Sub16(right, 1);
+            right = rt::sub16(right, 1);
         else if (recorded == Outcome::Wrong)
-            wrong = rt::Sub16(wrong, 1);
+            wrong = rt::sub16(wrong, 1);
         if (outcome == Outcome::Right)
-            right = rt::Add16(right, 1);
+            right = rt::add16(right, 1);
         else
-            wrong = rt::Add16(wrong, 1);
+            wrong = rt::add16(wrong, 1);
         RightCount = right;
         WrongCount = wrong;
         recorded = outcome;

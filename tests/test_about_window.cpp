@@ -133,10 +133,10 @@ void TestAboutWindow::cleanup()
 void TestAboutWindow::opensFromHelpMenu()
 {
     StartedTest test;
-    QVERIFY(!frmAbout.IsLoaded());
+    QVERIFY(!frmAbout.isLoaded());
     chooseAbout();
 
-    QVERIFY(frmAbout.IsLoaded());
+    QVERIFY(frmAbout.isLoaded());
     QVERIFY(frmAbout->isVisible());
     QCOMPARE(windowsOnScreen<FrmAbout>(), 1);
     QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
@@ -161,7 +161,7 @@ void TestAboutWindow::opensFromHelpMenu()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(about->minimumSize(), about->maximumSize());
-    QCOMPARE(about->client()->size(), QSize(rt::Tw(5835), rt::Tw(2610)));
+    QCOMPARE(about->client()->size(), QSize(rt::tw(5835), rt::tw(2610)));
 
     // The question window stays usable beside it.
     QVERIFY(frm_main->isVisible());
@@ -190,7 +190,7 @@ void TestAboutWindow::windowLayout()
     const QStringList faults = layout::CheckWindow(&*frmAbout, aboutWindow());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // Enter, pressed by the check, closed it.
-    QVERIFY(!frmAbout.IsLoaded());
+    QVERIFY(!frmAbout.isLoaded());
     QVERIFY(test.program.messages.empty());
 }
 
@@ -206,7 +206,7 @@ void TestAboutWindow::pictures()
     QCOMPARE(iconImage.size(), QSize(32, 32));
     QCOMPARE(qAlpha(iconImage.pixel(0, 0)), 0);      // transparent corner
     QCOMPARE(qAlpha(iconImage.pixel(16, 22)), 255);  // the white box
-    QCOMPARE(icon->geometry(), QRect(rt::Tw(240), rt::Tw(240), 32 + 2 * icon->frameWidth(),
+    QCOMPARE(icon->geometry(), QRect(rt::tw(240), rt::tw(240), 32 + 2 * icon->frameWidth(),
                                      32 + 2 * icon->frameWidth()));
     QCOMPARE(icon->frameWidth(), 2);
 
@@ -215,16 +215,16 @@ void TestAboutWindow::pictures()
     QCOMPARE(frmAbout->Image1->Picture().size(), QSize(400, 199));
 
     const QImage shot = frmAbout->client()->grab().toImage();
-    const int y = rt::Tw(1680);
-    for (int x : {rt::Tw(600), rt::Tw(3000), rt::Tw(5600)}) {
+    const int y = rt::tw(1680);
+    for (int x : {rt::tw(600), rt::tw(3000), rt::tw(5600)}) {
         QCOMPARE(QColor(shot.pixel(x, y)), QColor(128, 128, 128));
         QCOMPARE(QColor(shot.pixel(x, y + 1)), QColor(255, 255, 255));
     }
     // Grey alone beyond the end of the white line, white alone before the
     // start of the grey one.
-    QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y)), QColor(128, 128, 128));
-    QCOMPARE(QColor(shot.pixel(rt::Tw(5670), y + 1)), frmAbout->client()->palette().color(QPalette::Window));
-    QCOMPARE(QColor(shot.pixel(rt::Tw(105), y + 1)), QColor(255, 255, 255));
+    QCOMPARE(QColor(shot.pixel(rt::tw(5670), y)), QColor(128, 128, 128));
+    QCOMPARE(QColor(shot.pixel(rt::tw(5670), y + 1)), frmAbout->client()->palette().color(QPalette::Window));
+    QCOMPARE(QColor(shot.pixel(rt::tw(105), y + 1)), QColor(255, 255, 255));
 }
 
 // The About icon: 32 x 32 in 16 colours with a transparency mask; a white
@@ -312,7 +312,7 @@ void TestAboutWindow::oneWindowWhileOpen()
     QCOMPARE(&*frmAbout, first.data());
     QCOMPARE(frmAbout->lblTitle->Caption(), QStringLiteral("marked"));
     QCOMPARE(windowsOnScreen<FrmAbout>(), 1);
-    QCOMPARE(rt::LoadedFormCount(), 3);
+    QCOMPARE(rt::loadedFormCount(), 3);
 }
 
 void TestAboutWindow::closing_data()
@@ -353,15 +353,15 @@ void TestAboutWindow::closing()
     ProgramHarness::FlushDeletes();
 
     QVERIFY(first.isNull());
-    QVERIFY(!frmAbout.IsLoaded());
+    QVERIFY(!frmAbout.isLoaded());
     QCOMPARE(windowsOnScreen<FrmAbout>(), 0);
-    QCOMPARE(rt::LoadedFormCount(), 2);
+    QCOMPARE(rt::loadedFormCount(), 2);
     QVERIFY(frm_main->isVisible());
     QVERIFY(!test.program.ended());
     QVERIFY(test.program.messages.empty());
 
     chooseAbout();
-    QVERIFY(frmAbout.IsLoaded());
+    QVERIFY(frmAbout.isLoaded());
     QCOMPARE(frmAbout->lblTitle->Caption(), rt::App::Title());
     QCOMPARE(frmAbout->windowTitle(), QStringLiteral("О программе ") + rt::App::Title());
     QCOMPARE(frmAbout->lblVersion->Caption(), QStringLiteral("Версия 1.0.0"));
@@ -401,15 +401,15 @@ void TestAboutWindow::outlivesQuestionWindow()
 
     frm_main->close();
     ProgramHarness::FlushDeletes();
-    QVERIFY(!frm_main.IsLoaded());
-    QVERIFY(!frm_vhod.IsLoaded());
-    QVERIFY(frmAbout.IsLoaded());
+    QVERIFY(!frm_main.isLoaded());
+    QVERIFY(!frm_vhod.isLoaded());
+    QVERIFY(frmAbout.isLoaded());
     QVERIFY(frmAbout->isVisible());
     QVERIFY(!test.program.ended());
 
     clickCentre(frmAbout->cmdOK);
     ProgramHarness::FlushDeletes();
-    QCOMPARE(rt::LoadedFormCount(), 0);
+    QCOMPARE(rt::loadedFormCount(), 0);
     QCOMPARE(test.program.endings, std::vector<int>{0});
 }
 

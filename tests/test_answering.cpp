@@ -179,7 +179,7 @@ void TestAnswering::clickSequences()
 
     // The cross shows the counts and leaves the question as it is.
     click(QStringLiteral("cmb_Cancel"));
-    QVERIFY(frm_Statistika.IsLoaded());
+    QVERIFY(frm_Statistika.isLoaded());
     QVERIFY(frm_Statistika->Visible());
     QCOMPARE(frm_Statistika->lbl_Voprosov_Vsego->Caption(), QStringLiteral("10"));
     QCOMPARE((QStringList{frm_Statistika->lbl_Pravilno->Caption(), frm_Statistika->lbl_NePravilno->Caption(),

@@ -20,7 +20,7 @@ const QString kA = QStringLiteral("а"), kB = QStringLiteral("б"), kV = QString
 void showQuestion(int n)
 {
     Modul1::QuestionNo = rt::Integer(n);
-    rt::RunEvent([] { Modul1::ShowQuestion(); });
+    rt::runEvent([] { Modul1::ShowQuestion(); });
 }
 
 rt::ImageBox* box(int k)

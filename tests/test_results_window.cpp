@@ -117,16 +117,16 @@ void TestResultsWindow::windowLayout()
 void TestResultsWindow::window()
 {
     StartedTest test;
-    QVERIFY(!frm_Statistika.IsLoaded());
+    QVERIFY(!frm_Statistika.isLoaded());
     cross();
 
-    QVERIFY(frm_Statistika.IsLoaded());
+    QVERIFY(frm_Statistika.isLoaded());
     QVERIFY(frm_Statistika->Visible());
     QVERIFY(frm_Statistika->isWindow());
     QVERIFY(!frm_Statistika->parentWidget());
     QCOMPARE(frm_Statistika->windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(rt::LoadedFormCount(), 3);
+    QCOMPARE(rt::loadedFormCount(), 3);
 
     // The test goes on while the window is open.
     answer(2);
@@ -158,7 +158,7 @@ void TestResultsWindow::reusedWhileOpen()
     QCOMPARE(&*frm_Statistika, first.data());
     QCOMPARE(shownCounts(), QStringList({"2", "1", "7"}));
     QCOMPARE(windowsOnScreen<FrmStatistika>(), 1);
-    QCOMPARE(rt::LoadedFormCount(), 3);
+    QCOMPARE(rt::loadedFormCount(), 3);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(first.data()));
 }
 
@@ -176,14 +176,14 @@ void TestResultsWindow::freshAfterClose()
     QPointer<FrmStatistika> first = &*frm_Statistika;
 
     closeResults(how);
-    QVERIFY(!frm_Statistika.IsLoaded());
+    QVERIFY(!frm_Statistika.isLoaded());
     QVERIFY(!first); // removed, not just hidden
-    QCOMPARE(rt::LoadedFormCount(), 2);
+    QCOMPARE(rt::loadedFormCount(), 2);
     QVERIFY(test.program.endings.empty());
     QVERIFY(frm_main->Visible());
 
     answer(1); // wrong
-    QVERIFY(!frm_Statistika.IsLoaded());
+    QVERIFY(!frm_Statistika.isLoaded());
     cross();
     QVERIFY(frm_Statistika->Visible());
     QCOMPARE(shownCounts(), QStringList({"1", "1", "8"}));
@@ -206,17 +206,17 @@ void TestResultsWindow::outlivesQuestionWindow()
 
     frm_main->close();
     ProgramHarness::FlushDeletes();
-    QVERIFY(!frm_main.IsLoaded());
-    QVERIFY(!frm_vhod.IsLoaded());
-    QVERIFY(frm_Statistika.IsLoaded());
+    QVERIFY(!frm_main.isLoaded());
+    QVERIFY(!frm_vhod.isLoaded());
+    QVERIFY(frm_Statistika.isLoaded());
     QVERIFY(frm_Statistika->Visible());
     QCOMPARE(shownCounts(), QStringList({"1", "0", "9"}));
-    QCOMPARE(rt::LoadedFormCount(), 1);
+    QCOMPARE(rt::loadedFormCount(), 1);
     QVERIFY(test.program.endings.empty());
 
     closeResults(how);
-    QVERIFY(!frm_Statistika.IsLoaded());
-    QCOMPARE(rt::LoadedFormCount(), 0);
+    QVERIFY(!frm_Statistika.isLoaded());
+    QCOMPARE(rt::loadedFormCount(), 0);
     QCOMPARE(test.program.endings, std::vector<int>{0});
     QVERIFY(test.program.messages.empty());
 }

@@ -219,7 +219,7 @@ void TestRuntime::arithmetic()
     QFETCH(bool, add);
     QFETCH(int, expected);
     try {
-        const rt::Integer result = add ? rt::Add16(rt::Integer(a), rt::Integer(b)) : rt::Sub16(rt::Integer(a), rt::Integer(b));
+        const rt::Integer result = add ? rt::add16(rt::Integer(a), rt::Integer(b)) : rt::sub16(rt::Integer(a), rt::Integer(b));
         QCOMPARE(int(result), expected);
     } catch (const rt::RuntimeError& e) {
         QCOMPARE(expected, 99999);
@@ -230,14 +230,14 @@ void TestRuntime::arithmetic()
 void TestRuntime::firstReferenceLoadsOnce()
 {
     ProgramHarness harness;
-    QVERIFY(!counting.IsLoaded());
+    QVERIFY(!counting.isLoaded());
     counting->design = QStringLiteral("changed");
     QCOMPARE(events_.loads, 1);
     counting.Show();
     counting.Show();
     QCOMPARE(events_.loads, 1);
     QCOMPARE(counting->design, QStringLiteral("changed"));
-    QCOMPARE(rt::LoadedFormCount(), 1);
+    QCOMPARE(rt::loadedFormCount(), 1);
 }
 
 void TestRuntime::unloadThenReferenceBuildsFreshWindow()
@@ -246,7 +246,7 @@ void TestRuntime::unloadThenReferenceBuildsFreshWindow()
     counting->design = QStringLiteral("changed");
     counting.Unload();
     QCOMPARE(events_.unloads, 1);
-    QVERIFY(!counting.IsLoaded());
+    QVERIFY(!counting.isLoaded());
     QCOMPARE(counting->design, QStringLiteral("design"));
     QCOMPARE(events_.loads, 2);
     counting.Unload();
@@ -260,8 +260,8 @@ void TestRuntime::unloadFromOwnUnloadDoesNothingMore()
     counting.Load();
     counting.Unload();
     QCOMPARE(events_.unloads, 1);
-    QVERIFY(!counting.IsLoaded());
-    QCOMPARE(rt::LoadedFormCount(), 0);
+    QVERIFY(!counting.isLoaded());
+    QCOMPARE(rt::loadedFormCount(), 0);
     QCOMPARE(harness.endings.size(), size_t(1));
 }
 
@@ -271,11 +271,11 @@ void TestRuntime::closeBoxUnloadsAndMutualUnloadEndsProgram()
     CountingForm::unloadFromUnload = &other;
     counting.Show();
     other.Show();
-    QCOMPARE(rt::LoadedFormCount(), 2);
+    QCOMPARE(rt::loadedFormCount(), 2);
 
     other->close(); // the close box
-    QVERIFY(!other.IsLoaded());
-    QVERIFY(!counting.IsLoaded());
+    QVERIFY(!other.isLoaded());
+    QVERIFY(!counting.isLoaded());
     QCOMPARE(events_.unloads, 1);
     QCOMPARE(harness.endings, std::vector<int>{0});
 }
@@ -298,7 +298,7 @@ void TestRuntime::hiddenWindowKeepsProgramAlive()
     counting->Hide();
     QTest::qWait(1);
     QVERIFY2(harness.endings.empty(), "a hidden window is still loaded");
-    QCOMPARE(rt::LoadedFormCount(), 1);
+    QCOMPARE(rt::loadedFormCount(), 1);
     counting.Unload();
     QCOMPARE(harness.endings, std::vector<int>{0});
 }
@@ -308,10 +308,10 @@ void TestRuntime::unhandledErrorIsReportedAndEndsProgram()
     {
         ProgramHarness harness;
         bool after = false;
-        rt::RunEvent([] {
+        rt::runEvent([] {
             throw rt::RuntimeError(rt::RuntimeError::kFileNotFound, QString(), QStringLiteral("/tmp/x/в1_1.jpg"));
         });
-        rt::RunEvent([&] { after = true; });
+        rt::runEvent([&] { after = true; });
         QCOMPARE(harness.messages.size(), size_t(1));
         QCOMPARE(harness.messages[0].style, 16);
         QVERIFY(harness.messages[0].text.contains(QStringLiteral("53")));
@@ -323,7 +323,7 @@ void TestRuntime::unhandledErrorIsReportedAndEndsProgram()
 
     // Other exceptions do not escape either.
     ProgramHarness harness;
-    rt::RunEvent([] { throw std::bad_alloc(); });
+    rt::runEvent([] { throw std::bad_alloc(); });
     QCOMPARE(harness.endings.size(), size_t(1));
     QVERIFY(harness.messages.back().text.contains(QStringLiteral("'7'")));
 }

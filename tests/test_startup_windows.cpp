@@ -39,10 +39,10 @@ void TestStartupWindows::startShowsEntryWindowOnly()
     QCOMPARE(frm_vhod->windowTitle(), QStringLiteral("Тест Ловирана"));
     QCOMPARE(frm_vhod->Command1->text(), QStringLiteral("Начать тестирование"));
     // The question window is loaded with question 1, out of view.
-    QVERIFY(frm_main.IsLoaded());
+    QVERIFY(frm_main.isLoaded());
     QVERIFY(!frm_main->Visible());
     QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 1 из 10"));
-    QCOMPARE(rt::LoadedFormCount(), 2);
+    QCOMPARE(rt::loadedFormCount(), 2);
 }
 
 void TestStartupWindows::missingFirstQuestionPicture_data()
@@ -82,7 +82,7 @@ void TestStartupWindows::startButton()
     QVERIFY(frm_main->Visible());
     QCOMPARE(test.program.picturesLoaded, loadedAtStart); // nothing read again
     QVERIFY(!frm_vhod->Visible());
-    QVERIFY(frm_vhod.IsLoaded()); // hidden, not unloaded
+    QVERIFY(frm_vhod.isLoaded()); // hidden, not unloaded
     QVERIFY(!test.program.ended());
     QCOMPARE(Modul1::QuestionNo, rt::Integer(1));
     QCOMPARE(optionValues(), QList<bool>({false, false, false, false}));
@@ -143,12 +143,12 @@ void TestStartupWindows::closing()
     else if (closed == "frm_main")
         frm_main->close();
     else
-        rt::RunEvent([] { frm_main.Unload(); });
+        rt::runEvent([] { frm_main.Unload(); });
     ProgramHarness::FlushDeletes();
 
-    QVERIFY(!frm_main.IsLoaded());
-    QVERIFY(!frm_vhod.IsLoaded());
-    QCOMPARE(rt::LoadedFormCount(), 0);
+    QVERIFY(!frm_main.isLoaded());
+    QVERIFY(!frm_vhod.isLoaded());
+    QCOMPARE(rt::loadedFormCount(), 0);
     QCOMPARE(test.program.endings, std::vector<int>{0});
     QVERIFY(test.program.messages.empty());
 }

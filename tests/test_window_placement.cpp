@@ -71,7 +71,7 @@ void TestWindowPlacement::clientAreaAtStoredPlace()
     QVERIFY(form->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    const QRect place(rt::Tw(twips.x()), rt::Tw(twips.y()), rt::Tw(twips.width()), rt::Tw(twips.height()));
+    const QRect place(rt::tw(twips.x()), rt::tw(twips.y()), rt::tw(twips.width()), rt::tw(twips.height()));
     QTRY_COMPARE(screenPlace(form->client()), place.topLeft());
     QCOMPARE(form->client()->size(), place.size());
     if (window == "question") {
@@ -122,7 +122,7 @@ void TestWindowPlacement::minimisedWindowShownAgain()
     answer(2); // to question 1: right
 
     QCOMPARE(open(window), form);
-    QCOMPARE(rt::LoadedFormCount(), 3);
+    QCOMPARE(rt::loadedFormCount(), 3);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowState(), before);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));

@@ -43,23 +43,23 @@ FrmStatistika::FrmStatistika()
     setWindowTitle(QStringLiteral("Результат теста"));
 
     QWidget* area = client();
-    const QFont font = rt::DesignFont(QStringLiteral("MS Sans Serif"), 24);
+    const QFont font = rt::designFont(QStringLiteral("MS Sans Serif"), 24);
 
-    Label1 = rt::MakeLabel("Label1", QStringLiteral("Было предложено вопросов:"), area, 360, 720, 6375, 615, font);
-    lbl_Voprosov_Vsego = rt::MakeLabel("lbl_Voprosov_Vsego", QStringLiteral("10"), area, 6840, 720, 2055, 615, font);
-    Label2 = rt::MakeLabel("Label2", QStringLiteral("Правильных ответов:"), area, 1680, 2280, 4695, 615, font);
-    lbl_Pravilno = rt::MakeLabel("lbl_Pravilno", QString(), area, 6840, 2280, 1695, 615, font);
-    Label3 = rt::MakeLabel("Label3", QStringLiteral("Неправильных ответов:"), area, 1680, 3480, 5055, 615, font);
-    lbl_NePravilno = rt::MakeLabel("lbl_NePravilno", QString(), area, 6840, 3480, 1695, 615, font);
-    Label4 = rt::MakeLabel("Label4", QStringLiteral("Не отвечено вопросов:"), area, 1680, 4680, 4935, 615, font);
-    lbl_Neotv = rt::MakeLabel("lbl_Neotv", QString(), area, 6840, 4680, 1815, 615, font);
+    Label1 = rt::makeLabel("Label1", QStringLiteral("Было предложено вопросов:"), area, 360, 720, 6375, 615, font);
+    lbl_Voprosov_Vsego = rt::makeLabel("lbl_Voprosov_Vsego", QStringLiteral("10"), area, 6840, 720, 2055, 615, font);
+    Label2 = rt::makeLabel("Label2", QStringLiteral("Правильных ответов:"), area, 1680, 2280, 4695, 615, font);
+    lbl_Pravilno = rt::makeLabel("lbl_Pravilno", QString(), area, 6840, 2280, 1695, 615, font);
+    Label3 = rt::makeLabel("Label3", QStringLiteral("Неправильных ответов:"), area, 1680, 3480, 5055, 615, font);
+    lbl_NePravilno = rt::makeLabel("lbl_NePravilno", QString(), area, 6840, 3480, 1695, 615, font);
+    Label4 = rt::makeLabel("Label4", QStringLiteral("Не отвечено вопросов:"), area, 1680, 4680, 4935, 615, font);
+    lbl_Neotv = rt::makeLabel("lbl_Neotv", QString(), area, 6840, 4680, 1815, 615, font);
     for (rt::Label* label :
          {Label1, lbl_Voprosov_Vsego, Label2, lbl_Pravilno, Label3, lbl_NePravilno, Label4, lbl_Neotv})
         FitCaption(label);
 
-    cmb_OK = rt::Placed(new QPushButton(QStringLiteral("OK"), area), "cmb_OK", 6840, 5640, 2055, 735, font);
+    cmb_OK = rt::placed(new QPushButton(QStringLiteral("OK"), area), "cmb_OK", 6840, 5640, 2055, 735, font);
 
-    rt::OnEvent(cmb_OK, &QPushButton::clicked, this, &FrmStatistika::cmb_OK_Click);
+    rt::onEvent(cmb_OK, &QPushButton::clicked, this, &FrmStatistika::cmb_OK_Click);
 
     setClientGeometryTwips(5880, 4755, 9225, 6645);
 }

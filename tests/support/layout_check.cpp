@@ -168,7 +168,7 @@ void checkFont(Faults& faults, const QWidget* control, const std::optional<Font>
         return;
     }
     const QFontInfo info(actual);
-    const QString standIn = rt::StandInFamily(font->family);
+    const QString standIn = rt::standInFamily(font->family);
     if (info.family() != standIn)
         faults.add(QStringLiteral("font family"),
                    info.family() + QStringLiteral(" (asked for ") + actual.family() + QLatin1Char(')'),
@@ -221,9 +221,9 @@ QWidget* findControl(const rt::Form* window, const Control& row)
 // Expected pixel geometry of a line: from X1 to X2 at Y, BorderWidth thick.
 QRect linePixels(const Control& row)
 {
-    const int left = rt::Tw(row.twips.left());
-    const int right = rt::Tw(row.twips.left() + row.twips.width());
-    return QRect(left, rt::Tw(row.twips.top()), right - left, row.line->width);
+    const int left = rt::tw(row.twips.left());
+    const int right = rt::tw(row.twips.left() + row.twips.width());
+    return QRect(left, rt::tw(row.twips.top()), right - left, row.line->width);
 }
 
 void checkGeometry(Faults& faults, const QWidget* control, const Control& row, Stage stage)
@@ -287,7 +287,7 @@ Control Control::MakeLine(const QString& name, int index, int x1, int x2, int y,
 
 QRect Pixels(const QRect& twips)
 {
-    return QRect(rt::Tw(twips.left()), rt::Tw(twips.top()), rt::Tw(twips.width()), rt::Tw(twips.height()));
+    return QRect(rt::tw(twips.left()), rt::tw(twips.top()), rt::tw(twips.width()), rt::tw(twips.height()));
 }
 
 int PixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }

@@ -15,29 +15,29 @@ ProgramHarness::ProgramHarness(const QString& folder)
 {
     // A run of its own, with the look and fonts of the real program.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        rt::InitRuntime(*app);
+        rt::initRuntime(*app);
     ResetTestState();
-    rt::SetMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
-    rt::SetEndHandler([this](int code) { endings.push_back(code); });
-    rt::SetPictureLoadObserver([this](const QString& name) { picturesLoaded << name; });
+    rt::setMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
+    rt::setEndHandler([this](int code) { endings.push_back(code); });
+    rt::setPictureLoadObserver([this](const QString& name) { picturesLoaded << name; });
     if (!folder.isEmpty())
         QDir::setCurrent(folder);
 }
 
 ProgramHarness::~ProgramHarness()
 {
-    rt::DiscardAllForms();
+    rt::discardAllForms();
     FlushDeletes();
-    rt::SetMessageBoxHandler({});
-    rt::SetEndHandler({});
-    rt::SetPictureLoadObserver({});
+    rt::setMessageBoxHandler({});
+    rt::setEndHandler({});
+    rt::setPictureLoadObserver({});
     ResetTestState();
     QDir::setCurrent(previousDir_);
 }
 
 void ProgramHarness::Start()
 {
-    rt::RunEvent([] { frm_main.Load(); });
+    rt::runEvent([] { frm_main.Load(); });
 }
 
 void ProgramHarness::FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

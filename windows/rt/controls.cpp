@@ -7,12 +7,12 @@
 
 namespace rt {
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+void placeTwips(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+    control->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
-QString StandInFamily(const QString& designFamily)
+QString standInFamily(const QString& designFamily)
 {
     if (designFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
@@ -21,9 +21,9 @@ QString StandInFamily(const QString& designFamily)
     return designFamily;
 }
 
-QFont DesignFont(const QString& family, double points)
+QFont designFont(const QString& family, double points)
 {
-    QFont font(StandInFamily(family));
+    QFont font(standInFamily(family));
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
@@ -137,16 +137,16 @@ Label::Label(const QString& caption, QWidget* container)
     setAutoFillBackground(true);
 }
 
-Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
                  int height)
 {
-    return Placed(new Label(caption, container), name, left, top, width, height);
+    return placed(new Label(caption, container), name, left, top, width, height);
 }
 
-Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
                  int height, const QFont& font)
 {
-    return Placed(new Label(caption, container), name, left, top, width, height, font);
+    return placed(new Label(caption, container), name, left, top, width, height, font);
 }
 
 PictureButton::PictureButton(const QPixmap& picture, QWidget* container)

@@ -12,22 +12,22 @@ namespace rt {
 
 // Window geometry is designed in twips; 15 twips make one pixel.
 constexpr int kTwipsPerPixel = 15;
-constexpr int Tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // Places a control at left,top within its container with the given size, all
 // in twips.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+void placeTwips(QWidget* control, int left, int top, int width, int height);
 
 // The installed font that stands in for a family the windows were designed
 // with (the same metrics): Liberation Sans for MS Sans Serif, Liberation Mono
 // for Courier New. Any other family is its own stand-in.
-QString StandInFamily(const QString& designFamily);
+QString standInFamily(const QString& designFamily);
 
 // A font of the given design family (asked for by its stand-in's name, which
 // spares the font system a search for a family that is not installed) and
 // size in points, regular weight. Sizes are turned into pixels at 96 dots per
 // inch, the resolution the windows were laid out for.
-QFont DesignFont(const QString& family, double points);
+QFont designFont(const QString& family, double points);
 
 // An option button. Option buttons in one container exclude each other: a
 // click, or setValue(true), selects one and clears the others;
@@ -116,7 +116,7 @@ public:
 // Gives a control (or a menu, or a menu item) the name it is found by and
 // hands it back.
 template <class Control>
-Control* Named(Control* control, const char* name)
+Control* named(Control* control, const char* name)
 {
     control->setObjectName(QLatin1String(name));
     return control;
@@ -125,23 +125,23 @@ Control* Named(Control* control, const char* name)
 // Names a control and places it within its container (twips); with a font,
 // sets that too. Hands the control back.
 template <class Control>
-Control* Placed(Control* control, const char* name, int left, int top, int width, int height)
+Control* placed(Control* control, const char* name, int left, int top, int width, int height)
 {
-    PlaceTwips(Named(control, name), left, top, width, height);
+    placeTwips(named(control, name), left, top, width, height);
     return control;
 }
 template <class Control>
-Control* Placed(Control* control, const char* name, int left, int top, int width, int height, const QFont& font)
+Control* placed(Control* control, const char* name, int left, int top, int width, int height, const QFont& font)
 {
-    Placed(control, name, left, top, width, height)->setFont(font);
+    placed(control, name, left, top, width, height)->setFont(font);
     return control;
 }
 
 // A label named and placed within its container (twips), with the given
 // font or the one it inherits.
-Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
                  int height);
-Label* MakeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
                  int height, const QFont& font);
 
 } // namespace rt

@@ -7,27 +7,27 @@
 
 namespace rt {
 
-QString PlatformFileName(const QString& name)
+QString platformFileName(const QString& name)
 {
     QString result = name;
     result.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return result;
 }
 
-QString ReportedFileName(const QString& name)
+QString reportedFileName(const QString& name)
 {
-    return QDir::toNativeSeparators(QFileInfo(PlatformFileName(name)).absoluteFilePath());
+    return QDir::toNativeSeparators(QFileInfo(platformFileName(name)).absoluteFilePath());
 }
 
-QString ExistingFilePath(const QString& name)
+QString existingFilePath(const QString& name)
 {
-    const QString path = PlatformFileName(name);
+    const QString path = platformFileName(name);
     const QFileInfo info(path);
     if (!info.exists())
-        throw RuntimeError(RuntimeError::kFileNotFound, QString(), ReportedFileName(name));
+        throw RuntimeError(RuntimeError::kFileNotFound, QString(), reportedFileName(name));
     if (info.isDir())
         throw RuntimeError(RuntimeError::kPathFileAccess, QStringLiteral("это папка, а не файл"),
-                           ReportedFileName(name));
+                           reportedFileName(name));
     return path;
 }
 

@@ -8,13 +8,13 @@ namespace rt {
 // one for this platform: backslashes become forward slashes, the separator
 // Qt takes on every platform, and a relative name stays relative to the
 // current directory.
-QString PlatformFileName(const QString& name);
+QString platformFileName(const QString& name);
 
 // The name to show in an error report: the full path of the file.
-QString ReportedFileName(const QString& name);
+QString reportedFileName(const QString& name);
 
 // The platform name of a file that is to be read: raises "file not found"
 // when there is none, and a path/file access error when it is a folder.
-QString ExistingFilePath(const QString& name);
+QString existingFilePath(const QString& name);
 
 } // namespace rt

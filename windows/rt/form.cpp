@@ -73,7 +73,7 @@ void Form::setClientGeometryTwips(int left, int top, int width, int height)
     const int bar = menuHeight();
     // setGeometry places the window without its frame, so the client area
     // lands where it was stored; the menu bar sits just above it.
-    setGeometry(Tw(left), std::max(0, Tw(top) - bar), Tw(width), Tw(height) + bar);
+    setGeometry(tw(left), std::max(0, tw(top) - bar), tw(width), tw(height) + bar);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -83,7 +83,7 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     if (instance_ && !unloading_) {
         FormInstanceBase* instance = instance_;
-        RunEvent([instance] { instance->Unload(); });
+        runEvent([instance] { instance->Unload(); });
     }
 }
 
@@ -131,10 +131,10 @@ void FormInstanceBase::Unload()
     // The window object stays valid until the event that unloaded it returns.
     form->deleteLater();
     if (--g_loaded == 0)
-        EndProgram(0);
+        endProgram(0);
 }
 
-void FormInstanceBase::Discard()
+void FormInstanceBase::discard()
 {
     if (!form_)
         return;
@@ -145,12 +145,12 @@ void FormInstanceBase::Discard()
     delete form;
 }
 
-int LoadedFormCount() { return g_loaded; }
+int loadedFormCount() { return g_loaded; }
 
-void DiscardAllForms()
+void discardAllForms()
 {
     for (FormInstanceBase* instance : instances())
-        instance->Discard();
+        instance->discard();
 }
 
 } // namespace rt

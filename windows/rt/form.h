@@ -59,7 +59,7 @@ public:
     FormInstanceBase(const FormInstanceBase&) = delete;
     FormInstanceBase& operator=(const FormInstanceBase&) = delete;
 
-    bool IsLoaded() const { return form_ != nullptr; }
+    bool isLoaded() const { return form_ != nullptr; }
     // Loads the window without showing it.
     void Load() { get(); }
     // Runs the window's Unload event and removes it. Does nothing when the
@@ -69,7 +69,7 @@ public:
 
     // Removes the window without running any of its events (program exit,
     // tests).
-    void Discard();
+    void discard();
 
 protected:
     Form* get();
@@ -90,8 +90,8 @@ protected:
 };
 
 // Number of windows loaded at the moment; the program ends when it drops to 0.
-int LoadedFormCount();
+int loadedFormCount();
 // Removes every loaded window without running its events.
-void DiscardAllForms();
+void discardAllForms();
 
 } // namespace rt

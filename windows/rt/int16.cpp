@@ -7,7 +7,7 @@
 namespace rt {
 
 namespace {
-Integer Checked(int value)
+Integer checked(int value)
 {
     if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
         throw RuntimeError(RuntimeError::kOverflow);
@@ -15,7 +15,7 @@ Integer Checked(int value)
 }
 } // namespace
 
-Integer Add16(Integer a, Integer b) { return Checked(int(a) + int(b)); }
-Integer Sub16(Integer a, Integer b) { return Checked(int(a) - int(b)); }
+Integer add16(Integer a, Integer b) { return checked(int(a) + int(b)); }
+Integer sub16(Integer a, Integer b) { return checked(int(a) - int(b)); }
 
 } // namespace rt

@@ -8,7 +8,7 @@ namespace rt {
 // a result outside -32768..32767 raises the overflow error.
 using Integer = std::int16_t;
 
-Integer Add16(Integer a, Integer b);
-Integer Sub16(Integer a, Integer b);
+Integer add16(Integer a, Integer b);
+Integer sub16(Integer a, Integer b);
 
 } // namespace rt

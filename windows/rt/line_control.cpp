@@ -13,9 +13,9 @@ LineControl::LineControl(QWidget* container, int x1, int x2, int y, const QColor
     , color_(borderColor)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int left = Tw(std::min(x1, x2));
-    const int right = Tw(std::max(x1, x2));
-    setGeometry(left, Tw(y), std::max(0, right - left), std::max(1, borderWidth));
+    const int left = tw(std::min(x1, x2));
+    const int right = tw(std::max(x1, x2));
+    setGeometry(left, tw(y), std::max(0, right - left), std::max(1, borderWidth));
 }
 
 void LineControl::paintEvent(QPaintEvent*)

@@ -23,7 +23,7 @@ static_assert(kDecoderAllocationLimitMB * 1024LL * 1024 == kMaxPicturePixels * 8
 
 } // namespace
 
-void SetPictureLoadObserver(std::function<void(const QString&)> callback) { observer() = std::move(callback); }
+void setPictureLoadObserver(std::function<void(const QString&)> callback) { observer() = std::move(callback); }
 
 QPixmap LoadPicture(const QString& fileName)
 {
@@ -37,11 +37,11 @@ QPixmap LoadPicture(const QString& fileName)
     // pixel), so that none of them is refused as unreadable.
     QImageReader::setAllocationLimit(kDecoderAllocationLimitMB);
 
-    QImageReader reader(ExistingFilePath(fileName));
+    QImageReader reader(existingFilePath(fileName));
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         throw RuntimeError(RuntimeError::kInvalidPicture, QStringLiteral("файл не является рисунком"),
-                           ReportedFileName(fileName));
+                           reportedFileName(fileName));
 
     const auto tooLarge = [](QSize size) {
         return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
@@ -55,7 +55,7 @@ QPixmap LoadPicture(const QString& fileName)
                                 .arg(size.height())
                                 .arg(kMaxPictureSide)
                                 .arg(kMaxPicturePixels),
-                            ReportedFileName(fileName));
+                            reportedFileName(fileName));
     };
 
     // The size the file declares, where the reader can tell it before
@@ -71,7 +71,7 @@ QPixmap LoadPicture(const QString& fileName)
     if (!reader.read(&image) || image.isNull()) {
         throw RuntimeError(RuntimeError::kInvalidPicture,
                            QStringLiteral("рисунок не читается (%1)").arg(reader.errorString()),
-                           ReportedFileName(fileName));
+                           reportedFileName(fileName));
     }
     // The declared size is not always the decoded one (an icon holding a
     // PNG picture declares at most 256 x 256): the limits hold for the

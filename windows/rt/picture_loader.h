@@ -21,6 +21,6 @@ constexpr int kMaxPictureSide = 16384;
 constexpr qint64 kMaxPicturePixels = 32LL * 1024 * 1024;
 
 // Observer called with every name just before it is loaded (for tests).
-void SetPictureLoadObserver(std::function<void(const QString&)> observer);
+void setPictureLoadObserver(std::function<void(const QString&)> observer);
 
 } // namespace rt

@@ -30,7 +30,7 @@ EndHandler& endHandler()
 bool g_ended = false;
 int g_exitCode = 0;
 
-void ShowRealMessageBox(const MessageBoxRequest& request)
+void showRealMessageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(request.style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon,
                     request.title, request.text, QMessageBox::Ok);
@@ -39,8 +39,8 @@ void ShowRealMessageBox(const MessageBoxRequest& request)
 
 } // namespace
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
-void SetEndHandler(EndHandler handler) { endHandler() = std::move(handler); }
+void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
+void setEndHandler(EndHandler handler) { endHandler() = std::move(handler); }
 
 void MsgBox(const QString& text, MsgBoxStyle style, const QString& title)
 {
@@ -48,10 +48,10 @@ void MsgBox(const QString& text, MsgBoxStyle style, const QString& title)
     if (messageBoxHandler())
         messageBoxHandler()(request);
     else
-        ShowRealMessageBox(request);
+        showRealMessageBox(request);
 }
 
-void EndProgram(int exitCode)
+void endProgram(int exitCode)
 {
     if (g_ended)
         return;
@@ -63,10 +63,10 @@ void EndProgram(int exitCode)
         QCoreApplication::exit(exitCode);
 }
 
-bool ProgramEnded() { return g_ended; }
-int ProgramExitCode() { return g_exitCode; }
+bool programEnded() { return g_ended; }
+int programExitCode() { return g_exitCode; }
 
-void ReportUnhandled(const RuntimeError& error)
+void reportUnhandled(const RuntimeError& error)
 {
     if (g_ended)
         return;
@@ -76,10 +76,10 @@ void ReportUnhandled(const RuntimeError& error)
     std::fprintf(stderr, "lovirana: %s\n", oneLine.toLocal8Bit().constData());
     std::fflush(stderr);
     MsgBox(text, vbCritical);
-    EndProgram(1);
+    endProgram(1);
 }
 
-void InitRuntime(QApplication& app)
+void initRuntime(QApplication& app)
 {
     g_ended = false;
     g_exitCode = 0;
@@ -90,8 +90,8 @@ void InitRuntime(QApplication& app)
 
     // Stand-ins for the fonts the windows were designed with.
     for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New")})
-        QFont::insertSubstitution(family, StandInFamily(family));
-    QFont appFont(StandInFamily(QStringLiteral("MS Sans Serif")));
+        QFont::insertSubstitution(family, standInFamily(family));
+    QFont appFont(standInFamily(QStringLiteral("MS Sans Serif")));
     appFont.setPixelSize(11);
     app.setFont(appFont);
 
@@ -100,14 +100,14 @@ void InitRuntime(QApplication& app)
     app.setApplicationName(QStringLiteral("lovirana"));
 }
 
-int RunProgram(const std::function<void()>& startup)
+int runProgram(const std::function<void()>& startup)
 {
-    RunEvent(startup);
-    if (!ProgramEnded() && LoadedFormCount() > 0)
+    runEvent(startup);
+    if (!programEnded() && loadedFormCount() > 0)
         QApplication::exec();
-    if (!ProgramEnded())
-        EndProgram(0);
-    return ProgramExitCode();
+    if (!programEnded())
+        endProgram(0);
+    return programExitCode();
 }
 
 } // namespace rt

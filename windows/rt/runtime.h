@@ -31,47 +31,47 @@ void MsgBox(const QString& text, MsgBoxStyle style = vbOKOnly, const QString& ti
 // restores the default (a real message box; leaving the event loop).
 using MessageBoxHandler = std::function<void(const MessageBoxRequest&)>;
 using EndHandler = std::function<void(int exitCode)>;
-void SetMessageBoxHandler(MessageBoxHandler handler);
-void SetEndHandler(EndHandler handler);
+void setMessageBoxHandler(MessageBoxHandler handler);
+void setEndHandler(EndHandler handler);
 
 // Ends the program with the given exit status. After this no further event
 // procedure runs.
-void EndProgram(int exitCode);
-bool ProgramEnded();
-int ProgramExitCode();
+void endProgram(int exitCode);
+bool programEnded();
+int programExitCode();
 
 // Reports an error that no procedure handled (a critical message box, and a
 // line on stderr) and ends the program with a non-zero status.
-void ReportUnhandled(const RuntimeError& error);
+void reportUnhandled(const RuntimeError& error);
 
 // Runs one event procedure to completion. No exception leaves it: whatever
 // the procedure raises is reported and ends the program.
 template <class F>
-void RunEvent(F&& procedure) noexcept
+void runEvent(F&& procedure) noexcept
 {
-    if (ProgramEnded())
+    if (programEnded())
         return;
     try {
         procedure();
     } catch (const RuntimeError& e) {
-        ReportUnhandled(e);
+        reportUnhandled(e);
     } catch (const std::bad_alloc&) {
-        ReportUnhandled(RuntimeError(RuntimeError::kOutOfMemory));
+        reportUnhandled(RuntimeError(RuntimeError::kOutOfMemory));
     } catch (const std::exception& e) {
-        ReportUnhandled(RuntimeError::WithDescription(RuntimeError::kInternal, QString::fromLocal8Bit(e.what())));
+        reportUnhandled(RuntimeError::withDescription(RuntimeError::kInternal, QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        ReportUnhandled(RuntimeError(RuntimeError::kInternal));
+        reportUnhandled(RuntimeError(RuntimeError::kInternal));
     }
 }
 
 // Connects a control's signal to an event procedure: every emission runs the
-// procedure through RunEvent while the receiver exists. The procedure is a
+// procedure through runEvent while the receiver exists. The procedure is a
 // member of the receiver taking no arguments, or any function taking none.
 template <class Sender, class Signal, class Receiver, class Procedure>
-QMetaObject::Connection OnEvent(Sender* sender, Signal signal, Receiver* receiver, Procedure procedure)
+QMetaObject::Connection onEvent(Sender* sender, Signal signal, Receiver* receiver, Procedure procedure)
 {
     return QObject::connect(sender, signal, receiver, [=] {
-        RunEvent([=] {
+        runEvent([=] {
             if constexpr (std::is_member_function_pointer_v<Procedure>)
                 (receiver->*procedure)();
             else
@@ -83,10 +83,10 @@ QMetaObject::Connection OnEvent(Sender* sender, Signal signal, Receiver* receive
 // Sets up the application for a run of the program: widget style, fonts and
 // the rule that the process ends when no window is loaded (not when the last
 // one is hidden). The run starts with no end yet.
-void InitRuntime(QApplication& app);
+void initRuntime(QApplication& app);
 
 // Runs the start-up procedure (which loads the start-up window), then the
 // event loop while any window is loaded. Returns the exit status.
-int RunProgram(const std::function<void()>& startup);
+int runProgram(const std::function<void()>& startup);
 
 } // namespace rt

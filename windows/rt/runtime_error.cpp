@@ -3,7 +3,7 @@
 namespace rt {
 
 namespace {
-QString StandardDescription(RuntimeError::Number number)
+QString standardDescription(RuntimeError::Number number)
 {
     switch (number) {
     case RuntimeError::kOverflow: return QStringLiteral("Переполнение");
@@ -22,8 +22,8 @@ QString StandardDescription(RuntimeError::Number number)
 
 RuntimeError::RuntimeError(Number number, const QString& detail, const QString& fileName)
     : RuntimeError(Described{}, number,
-                   detail.isEmpty() ? StandardDescription(number)
-                                    : StandardDescription(number) + QStringLiteral(": ") + detail,
+                   detail.isEmpty() ? standardDescription(number)
+                                    : standardDescription(number) + QStringLiteral(": ") + detail,
                    fileName)
 {
 }
@@ -34,7 +34,7 @@ RuntimeError::RuntimeError(Described, Number number, QString description, QStrin
     what_ = reportText().toStdString();
 }
 
-RuntimeError RuntimeError::WithDescription(Number number, QString description, QString fileName)
+RuntimeError RuntimeError::withDescription(Number number, QString description, QString fileName)
 {
     return {Described{}, number, std::move(description), std::move(fileName)};
 }

@@ -29,7 +29,7 @@ public:
     explicit RuntimeError(Number number, const QString& detail = QString(), const QString& fileName = QString());
 
     // An error described in words of its own instead of the standard ones.
-    static RuntimeError WithDescription(Number number, QString description, QString fileName = QString());
+    static RuntimeError withDescription(Number number, QString description, QString fileName = QString());
 
     int number() const { return number_; }
 

@@ -8,14 +8,14 @@
 namespace rt {
 
 namespace {
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool IsLineBreak(int c) { return c == '\r' || c == '\n'; }
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineBreak(int c) { return c == '\r' || c == '\n'; }
 
 // The start of the file, before its first item. Text editors mark a file
 // saved as "UTF-8 with BOM" with a byte-order mark, which is skipped. A file
 // saved as UTF-16 text (with a mark of either byte order) holds no number
 // this reader can read: it is refused as such.
-void ReadTextStart(QFile& file, const QString& reported)
+void readTextStart(QFile& file, const QString& reported)
 {
     char start[3];
     const qint64 length = file.peek(start, sizeof start);
@@ -36,9 +36,9 @@ void ReadTextStart(QFile& file, const QString& reported)
 SequentialInput::SequentialInput(const QString& fileName)
     : fileName_(fileName)
 {
-    file_.setFileName(ExistingFilePath(fileName));
+    file_.setFileName(existingFilePath(fileName));
     if (!file_.open(QIODevice::ReadOnly))
-        throw RuntimeError(RuntimeError::kPathFileAccess, file_.errorString(), ReportedFileName(fileName));
+        throw RuntimeError(RuntimeError::kPathFileAccess, file_.errorString(), reportedFileName(fileName));
 }
 
 SequentialInput::~SequentialInput() = default;
@@ -64,17 +64,17 @@ int SequentialInput::get()
 Integer SequentialInput::ReadInteger()
 {
     ++itemIndex_;
-    const QString reported = ReportedFileName(fileName_);
+    const QString reported = reportedFileName(fileName_);
     const auto notInteger = [&] {
         return RuntimeError(RuntimeError::kTypeMismatch,
                             QStringLiteral("элемент № %1 не является целым числом").arg(itemIndex_), reported);
     };
 
     if (itemIndex_ == 1)
-        ReadTextStart(file_, reported);
+        readTextStart(file_, reported);
 
     // Leading blanks and line breaks before the item.
-    while (IsBlank(peek()) || IsLineBreak(peek()))
+    while (isBlank(peek()) || isLineBreak(peek()))
         get();
     if (peek() == -1)
         throw RuntimeError(RuntimeError::kInputPastEndOfFile, QString(), reported);
@@ -82,7 +82,7 @@ Integer SequentialInput::ReadInteger()
         throw RuntimeError(RuntimeError::kTypeMismatch, QStringLiteral("элемент № %1 пуст").arg(itemIndex_), reported);
 
     QByteArray item;
-    while (peek() != -1 && !IsBlank(peek()) && !IsLineBreak(peek()) && peek() != ',') {
+    while (peek() != -1 && !isBlank(peek()) && !isLineBreak(peek()) && peek() != ',') {
         if (item.size() >= kMaxInputItemLength)
             throw notInteger();
         item.append(char(get()));
@@ -90,7 +90,7 @@ Integer SequentialInput::ReadInteger()
 
     // The separator that ends the item: blanks, then at most one comma or
     // one line break.
-    while (IsBlank(peek()))
+    while (isBlank(peek()))
         get();
     if (peek() == ',') {
         get();
