@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     rt::initRuntime(app);
     // The About window's system-information launcher starts the program it
     // finds through Qt.
-    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
+    sysinfo::setProgramStart(sysinfo::startProgramDetached);
     const int status = rt::runProgram([] { frm_main.Load(); });
     rt::discardAllForms();
     return status;

@@ -11,7 +11,7 @@
 
 namespace {
 
-void SetBlackText(QWidget* control)
+void setBlackText(QWidget* control)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
@@ -39,13 +39,13 @@ FrmAbout::FrmAbout()
                                   QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" "
                                                  "Тарвенская область  г. Дальмирск"),
                                   area, 240, 1800, 4095, 465);
-    SetBlackText(lblDisclaimer);
+    setBlackText(lblDisclaimer);
     lblVersion = rt::makeLabel("lblVersion", QString(), area, 1080, 780, 1365, 225);
     Line1[0] = rt::named(new rt::LineControl(area, 105, 5654, 1680, kWhite, 2), "Line1");
     lblTitle = rt::makeLabel("lblTitle", QString(), area, 1050, 240, 1725, 240);
-    SetBlackText(lblTitle);
+    setBlackText(lblTitle);
     lblDescription = rt::makeLabel("lblDescription", QStringLiteral("Тест по алгебре"), area, 1050, 1125, 1845, 330);
-    SetBlackText(lblDescription);
+    setBlackText(lblDescription);
     Line1[1] = rt::named(new rt::LineControl(area, 120, 5684, 1680, kGrey, 1), "Line1");
 
     Image1 = rt::placed(new rt::ImageBox(area), "Image1", 3240, 120, 2235, 1545);

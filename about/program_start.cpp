@@ -9,7 +9,7 @@
 
 namespace sysinfo {
 
-void StartProgramDetached(const std::string& pathText)
+void startProgramDetached(const std::string& pathText)
 {
     // The system would end the name at a zero and start another program.
     if (pathText.find('\0') != std::string::npos)

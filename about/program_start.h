@@ -11,6 +11,6 @@ namespace sysinfo {
 // waiting for it; the program runs on its own and is left no child of this
 // process. Throws when it cannot be started. On Unix a name without a slash
 // is looked for along PATH.
-void StartProgramDetached(const std::string& pathText);
+void startProgramDetached(const std::string& pathText);
 
 } // namespace sysinfo

@@ -6,7 +6,7 @@ namespace sysinfo::registry {
 
 namespace {
 
-Backend* replacement = nullptr;
+Backend* g_replacement = nullptr;
 
 #ifndef _WIN32
 class NoRegistry final : public Backend {
@@ -37,12 +37,12 @@ Backend& systemRegistry()
 
 Backend& currentBackend()
 {
-    return replacement != nullptr ? *replacement : systemRegistry();
+    return g_replacement != nullptr ? *g_replacement : systemRegistry();
 }
 
 void setCurrentBackend(Backend* backend)
 {
-    replacement = backend;
+    g_replacement = backend;
 }
 
 } // namespace sysinfo::registry

@@ -68,7 +68,7 @@ ProgramStart& programStart()
 
 std::string findFile(const std::string& fullName)
 {
-    return fileSearch() ? fileSearch()(fullName) : FindNormalFile(fullName);
+    return fileSearch() ? fileSearch()(fullName) : findNormalFile(fullName);
 }
 
 void startProgram(const std::string& pathText)
@@ -152,12 +152,12 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
     return read;
 }
 
-void SetFileSearch(FileSearch search)
+void setFileSearch(FileSearch search)
 {
     fileSearch() = std::move(search);
 }
 
-void SetProgramStart(ProgramStart start)
+void setProgramStart(ProgramStart start)
 {
     programStart() = std::move(start);
 }
@@ -176,7 +176,7 @@ void StartSysInfo(const MessageHandler& messageBox)
 
 #ifdef _WIN32
 
-std::string FindNormalFile(const std::string& fullName)
+std::string findNormalFile(const std::string& fullName)
 {
     rejectZeroInName(fullName);
     WIN32_FIND_DATAA found;
@@ -204,7 +204,7 @@ std::string FindNormalFile(const std::string& fullName)
 
 #else
 
-std::string FindNormalFile(const std::string& fullName)
+std::string findNormalFile(const std::string& fullName)
 {
     rejectZeroInName(fullName);
     struct stat status {};

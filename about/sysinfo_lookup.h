@@ -52,15 +52,15 @@ using ProgramStart = std::function<void(const std::string& pathText)>;
 using MessageHandler = std::function<void(const std::string& text, int style)>;
 
 // The system's own file search.
-std::string FindNormalFile(const std::string& fullName);
+std::string findNormalFile(const std::string& fullName);
 
 // Seams. The file search is the system's own unless replaced; an empty
 // function restores it. The program start comes from outside: the program's
-// start-up installs StartProgramDetached (about/program_start.h), which starts
+// start-up installs startProgramDetached (about/program_start.h), which starts
 // programs through Qt, and tests install their own. While none is installed,
 // every start fails.
-void SetFileSearch(FileSearch search);
-void SetProgramStart(ProgramStart start);
+void setFileSearch(FileSearch search);
+void setProgramStart(ProgramStart start);
 
 // Looks the program up (GetKeyValue on the two places above, in order) and
 // starts it. When neither place names it, when the folder holds no

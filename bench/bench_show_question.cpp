@@ -46,9 +46,9 @@ using Names = std::array<QString, 5>;
 Names PictureNames(int n)
 {
     const QString prefix = QStringLiteral("в1");
-    return {Modul1::QuestionPictureName(prefix, n), Modul1::AnswerPictureName(prefix, n, 1),
-            Modul1::AnswerPictureName(prefix, n, 2), Modul1::AnswerPictureName(prefix, n, 3),
-            Modul1::AnswerPictureName(prefix, n, 4)};
+    return {Modul1::questionPictureName(prefix, n), Modul1::answerPictureName(prefix, n, 1),
+            Modul1::answerPictureName(prefix, n, 2), Modul1::answerPictureName(prefix, n, 3),
+            Modul1::answerPictureName(prefix, n, 4)};
 }
 
 // Question numbers 1, 2, ..., 10, 1, ...

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     rt::initRuntime(app);
-    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
+    sysinfo::setProgramStart(sysinfo::startProgramDetached);
     ExitAtFirstPaint exitAtFirstPaint;
     const int status = rt::runProgram([] { frm_main.Load(); });
     // Only a start-up that failed gets here.

@@ -33,10 +33,10 @@ void WriteQuestionOne()
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     const QString prefix = QStringLiteral("в1");
-    if (!picture.save(Modul1::QuestionPictureName(prefix, 1), "JPG"))
+    if (!picture.save(Modul1::questionPictureName(prefix, 1), "JPG"))
         fuzz::Fail("cannot write the question picture");
     for (int k = 1; k <= 4; ++k) {
-        if (!picture.save(Modul1::AnswerPictureName(prefix, 1, k), "JPG"))
+        if (!picture.save(Modul1::answerPictureName(prefix, 1, k), "JPG"))
             fuzz::Fail("cannot write an answer picture");
     }
 }

@@ -6,7 +6,7 @@
 
 namespace Modul1 {
 
-Variant VariantRow(Integer variantNo)
+Variant variantRow(Integer variantNo)
 {
     switch (variantNo) {
     case 1: return {QStringLiteral("в1"), QStringLiteral(".\\v1.txt")};
@@ -21,7 +21,7 @@ Variant VariantRow(Integer variantNo)
 
 void LoadVariant()
 {
-    const Variant row = VariantRow(VariantNo);
+    const Variant row = variantRow(VariantNo);
     ImagePrefix = row.imagePrefix;
 
     rt::SequentialInput input(row.answerKeyFile);

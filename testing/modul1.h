@@ -36,7 +36,7 @@ struct Variant {
     QString answerKeyFile;
 };
 // The row for variant 1..4.
-Variant VariantRow(Integer variantNo);
+Variant variantRow(Integer variantNo);
 
 // Reads the answer key of variant VariantNo, sets question 1 and shows it.
 void LoadVariant();
@@ -59,7 +59,7 @@ void CloseResults();
 // The picture names of a question under a variant's prefix: the question's
 // own ("в1_3.jpg" for prefix "в1", question 3) and that of its answer 1..4,
 // а to г ("в1_3_а.jpg").
-QString QuestionPictureName(const QString& prefix, int questionNo);
-QString AnswerPictureName(const QString& prefix, int questionNo, int answerNo);
+QString questionPictureName(const QString& prefix, int questionNo);
+QString answerPictureName(const QString& prefix, int questionNo, int answerNo);
 
 } // namespace Modul1

@@ -9,12 +9,12 @@ namespace {
 const QChar kAnswerLetters[4] = {QChar(0x0430), QChar(0x0431), QChar(0x0432), QChar(0x0433)}; // а б в г
 } // namespace
 
-QString QuestionPictureName(const QString& prefix, int questionNo)
+QString questionPictureName(const QString& prefix, int questionNo)
 {
     return prefix + QLatin1Char('_') + QString::number(questionNo) + QStringLiteral(".jpg");
 }
 
-QString AnswerPictureName(const QString& prefix, int questionNo, int answerNo)
+QString answerPictureName(const QString& prefix, int questionNo, int answerNo)
 {
     return prefix + QLatin1Char('_') + QString::number(questionNo) + QLatin1Char('_') + kAnswerLetters[answerNo - 1]
         + QStringLiteral(".jpg");
@@ -29,11 +29,11 @@ void ShowQuestion()
 
     const int n = QuestionNo;
     const QString names[5] = {
-        QuestionPictureName(ImagePrefix, n),
-        AnswerPictureName(ImagePrefix, n, 1),
-        AnswerPictureName(ImagePrefix, n, 2),
-        AnswerPictureName(ImagePrefix, n, 3),
-        AnswerPictureName(ImagePrefix, n, 4),
+        questionPictureName(ImagePrefix, n),
+        answerPictureName(ImagePrefix, n, 1),
+        answerPictureName(ImagePrefix, n, 2),
+        answerPictureName(ImagePrefix, n, 3),
+        answerPictureName(ImagePrefix, n, 4),
     };
 
     rt::ImageBox* boxes[5] = {frm_main->Img_Question, frm_main->Img_var_1, frm_main->Img_var_2,

@@ -117,16 +117,16 @@ void TestAboutWindow::init()
 {
     registry_ = std::make_unique<reg::MemoryRegistry>();
     reg::setCurrentBackend(registry_.get());
-    sysinfo::SetFileSearch([](const std::string&) { return std::string(); });
+    sysinfo::setFileSearch([](const std::string&) { return std::string(); });
     starts_.clear();
-    sysinfo::SetProgramStart([this](const std::string& pathText) { starts_ << QString::fromStdString(pathText); });
+    sysinfo::setProgramStart([this](const std::string& pathText) { starts_ << QString::fromStdString(pathText); });
 }
 
 void TestAboutWindow::cleanup()
 {
     reg::setCurrentBackend(nullptr);
-    sysinfo::SetFileSearch({});
-    sysinfo::SetProgramStart({});
+    sysinfo::setFileSearch({});
+    sysinfo::setProgramStart({});
     registry_.reset();
 }
 
@@ -467,7 +467,7 @@ void TestAboutWindow::launcherWithProgramStart()
 
     StartedTest test;
     chooseAbout();
-    sysinfo::SetProgramStart(sysinfo::StartProgramDetached);
+    sysinfo::setProgramStart(sysinfo::startProgramDetached);
 
     TestFolder folder;
     const QString ran = folder.filePath("ran");

@@ -43,9 +43,9 @@ void click(const QString& step)
 
 QStringList questionPictures(int n)
 {
-    QStringList names{Modul1::QuestionPictureName(QStringLiteral("в1"), n)};
+    QStringList names{Modul1::questionPictureName(QStringLiteral("в1"), n)};
     for (int k = 1; k <= 4; ++k)
-        names << Modul1::AnswerPictureName(QStringLiteral("в1"), n, k);
+        names << Modul1::answerPictureName(QStringLiteral("в1"), n, k);
     return names;
 }
 

@@ -135,13 +135,13 @@ void TestSysinfoLookup::init()
     startFails_ = false;
     searches_.clear();
     starts_.clear();
-    sysinfo::SetFileSearch([this](const std::string& fullName) -> std::string {
+    sysinfo::setFileSearch([this](const std::string& fullName) -> std::string {
         searches_ << QString::fromStdString(fullName);
         if (searchFails_)
             throw std::runtime_error("bad file name");
         return files_.contains(QString::fromStdString(fullName)) ? "MSINFO32.EXE" : "";
     });
-    sysinfo::SetProgramStart([this](const std::string& pathText) {
+    sysinfo::setProgramStart([this](const std::string& pathText) {
         starts_ << QString::fromStdString(pathText);
         if (startFails_)
             throw std::runtime_error("file not found");
@@ -151,8 +151,8 @@ void TestSysinfoLookup::init()
 void TestSysinfoLookup::cleanup()
 {
     reg::setCurrentBackend(nullptr);
-    sysinfo::SetFileSearch({});
-    sysinfo::SetProgramStart({});
+    sysinfo::setFileSearch({});
+    sysinfo::setProgramStart({});
     registry_.reset();
 }
 
@@ -363,7 +363,7 @@ void TestSysinfoLookup::startSysInfo()
     searchFails_ = fault == "search";
     startFails_ = fault == "start";
     if (fault == "no start")
-        sysinfo::SetProgramStart({});
+        sysinfo::setProgramStart({});
     std::vector<std::pair<std::string, int>> messages;
 
     sysinfo::StartSysInfo([&](const std::string& text, int style) { messages.emplace_back(text, style); });
@@ -388,7 +388,7 @@ void TestSysinfoLookup::systemRegistry()
     QVERIFY(!sysinfo::GetKeyValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, keyVal));
     QCOMPARE(keyVal, std::string());
 
-    sysinfo::SetFileSearch([](const std::string&) { return std::string("MSINFO32.EXE"); });
+    sysinfo::setFileSearch([](const std::string&) { return std::string("MSINFO32.EXE"); });
     std::vector<std::string> messages;
     sysinfo::StartSysInfo([&](const std::string& text, int) { messages.push_back(text); });
     QCOMPARE(messages, std::vector<std::string>{"System Information Is Unavailable At This Time"});
@@ -415,7 +415,7 @@ void TestSysinfoLookup::systemFileSearch()
     folder.WriteFile("MSINFO32.EXE", QByteArray());
     QVERIFY(QDir(folder.path()).mkdir("folder"));
 
-    QCOMPARE(!sysinfo::FindNormalFile(folder.filePath(name).toStdString()).empty(), found);
+    QCOMPARE(!sysinfo::findNormalFile(folder.filePath(name).toStdString()).empty(), found);
 }
 
 void TestSysinfoLookup::systemProgramStart_data()
@@ -455,7 +455,7 @@ void TestSysinfoLookup::systemProgramStart()
     const std::string pathText = program.isEmpty() ? std::string() : folder.path().toStdString() + '/' + bytes(program);
     bool threw = false;
     try {
-        sysinfo::StartProgramDetached(pathText);
+        sysinfo::startProgramDetached(pathText);
     } catch (const std::exception&) {
         threw = true;
     }

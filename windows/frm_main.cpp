@@ -9,7 +9,7 @@
 
 namespace {
 
-QPixmap Asset(const char* name) { return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name)); }
+QPixmap asset(const char* name) { return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name)); }
 
 } // namespace
 
@@ -43,13 +43,13 @@ FrmMain::FrmMain()
             rt::placed(new rt::ImageBox(Frame2), ("Img_var_" + number).constData(), 1560, imageTops[i], 7455, 975);
     }
 
-    cmb_Next = rt::placed(new rt::PictureButton(Asset("arrow_up.bmp"), area), "cmb_Next", 13200, 360, 855, 1455);
+    cmb_Next = rt::placed(new rt::PictureButton(asset("arrow_up.bmp"), area), "cmb_Next", 13200, 360, 855, 1455);
     cmb_Next->setToolTip(QStringLiteral("Следующий вопрос"));
-    cmb_Previos = rt::placed(new rt::PictureButton(Asset("arrow_down.bmp"), area), "cmb_Previos", 13200, 1920, 855, 1455);
+    cmb_Previos = rt::placed(new rt::PictureButton(asset("arrow_down.bmp"), area), "cmb_Previos", 13200, 1920, 855, 1455);
     cmb_Previos->setToolTip(QStringLiteral("Предыдущий вопрос"));
-    cmb_OK = rt::placed(new rt::PictureButton(Asset("tick.bmp"), area), "cmb_OK", 10080, 3840, 1815, 1575);
+    cmb_OK = rt::placed(new rt::PictureButton(asset("tick.bmp"), area), "cmb_OK", 10080, 3840, 1815, 1575);
     cmb_OK->setToolTip(QStringLiteral("Принять ответ"));
-    cmb_Cancel = rt::placed(new rt::PictureButton(Asset("cross.bmp"), area), "cmb_Cancel", 12000, 3840, 1815, 1575);
+    cmb_Cancel = rt::placed(new rt::PictureButton(asset("cross.bmp"), area), "cmb_Cancel", 12000, 3840, 1815, 1575);
     cmb_Cancel->setToolTip(QStringLiteral("Закончить тест"));
 
     Image1 = rt::placed(new rt::ImageBox(area), "Image1", 10080, 5640, 3735, 4905);

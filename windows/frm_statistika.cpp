@@ -15,7 +15,7 @@ namespace {
 // letters set just close enough together that it fits: the narrowing is
 // shared out over the letters in 64ths of a pixel, the unit of the font
 // system's advances, at most a tenth of the font's size per letter.
-void FitCaption(rt::Label* label)
+void fitCaption(rt::Label* label)
 {
     QFont font = label->font();
     const QString text = label->text();
@@ -55,7 +55,7 @@ FrmStatistika::FrmStatistika()
     lbl_Neotv = rt::makeLabel("lbl_Neotv", QString(), area, 6840, 4680, 1815, 615, font);
     for (rt::Label* label :
          {Label1, lbl_Voprosov_Vsego, Label2, lbl_Pravilno, Label3, lbl_NePravilno, Label4, lbl_Neotv})
-        FitCaption(label);
+        fitCaption(label);
 
     cmb_OK = rt::placed(new QPushButton(QStringLiteral("OK"), area), "cmb_OK", 6840, 5640, 2055, 735, font);
 

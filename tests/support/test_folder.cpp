@@ -41,9 +41,9 @@ void TestFolder::WriteAllPictures()
 {
     const QString prefix = QStringLiteral("в1");
     for (int n = 1; n <= 10; ++n) {
-        WritePicture(Modul1::QuestionPictureName(prefix, n), PictureSize(n, 0));
+        WritePicture(Modul1::questionPictureName(prefix, n), PictureSize(n, 0));
         for (int k = 1; k <= 4; ++k)
-            WritePicture(Modul1::AnswerPictureName(prefix, n, k), PictureSize(n, k));
+            WritePicture(Modul1::answerPictureName(prefix, n, k), PictureSize(n, k));
     }
 }
 

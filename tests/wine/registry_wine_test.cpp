@@ -161,7 +161,7 @@ void launcher()
         sysinfo::StartSysInfo(recordMessage);
     };
 
-    sysinfo::SetProgramStart(recordStart);
+    sysinfo::setProgramStart(recordStart);
 
     // A fresh prefix has the program's key but no PATH in it, and no folder key.
     run();
@@ -200,7 +200,7 @@ void launcher()
           "program name present: started " + (started.empty() ? "nothing" : started[0]));
 
     // A start that fails ends in the message.
-    sysinfo::SetProgramStart([&](const std::string& pathText) {
+    sysinfo::setProgramStart([&](const std::string& pathText) {
         started.push_back(pathText);
         throw std::runtime_error("cannot start " + pathText);
     });
@@ -208,7 +208,7 @@ void launcher()
     check(started.size() == 1 && started[0] == named && messages.size() == 1
               && messages[0] == message,
           "program that cannot be started: the message");
-    sysinfo::SetProgramStart({});
+    sysinfo::setProgramStart({});
 
     RegDeleteValueA(program, sysinfo::kProgramValue);
     RegDeleteValueA(location, sysinfo::kFolderValue);
