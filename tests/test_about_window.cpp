@@ -65,12 +65,12 @@ const layout::Window& aboutWindow()
             Control("cmdOK", "QPushButton", QRect(4440, 2040, 1260, 345)).caption(QStringLiteral("OK")),
             Control("Label1", "rt::Label", QRect(1800, 2280, 855, 255)).caption(QStringLiteral("7 класс")),
             Control("Image1", "rt::ImageBox", QRect(3240, 120, 2235, 1545)).stretched().showing(":/assets/axes.bmp"),
-            Control::MakeLine("Line1", 1, 120, 5684, 1680, QColor(128, 128, 128), 1),
+            Control::makeLine("Line1", 1, 120, 5684, 1680, QColor(128, 128, 128), 1),
             Control("lblDescription", "rt::Label", QRect(1050, 1125, 1845, 330))
                 .caption(QStringLiteral("Тест по алгебре"))
                 .fore(black),
             Control("lblTitle", "rt::Label", QRect(1050, 240, 1725, 240)).caption(rt::App::Title()).fore(black),
-            Control::MakeLine("Line1", 0, 105, 5654, 1680, QColor(255, 255, 255), 2),
+            Control::makeLine("Line1", 0, 105, 5654, 1680, QColor(255, 255, 255), 2),
             Control("lblVersion", "rt::Label", QRect(1080, 780, 1365, 225)).caption(QStringLiteral("Версия 1.0.0")),
             Control("lblDisclaimer", "rt::Label", QRect(240, 1800, 4095, 465))
                 .caption(QStringLiteral("МОУ \"Средняя общеобразовательная  школа № 94\" Тарвенская область  "
@@ -170,14 +170,14 @@ void TestAboutWindow::opensFromHelpMenu()
     QVERIFY(!test.program.ended());
 }
 
-void TestAboutWindow::layout_data() { layout::AddControlRows(aboutWindow()); }
+void TestAboutWindow::layout_data() { layout::addControlRows(aboutWindow()); }
 
 void TestAboutWindow::layout()
 {
     QFETCH(int, row);
     StartedTest test;
     chooseAbout();
-    const QStringList faults = layout::CheckControl(&*frmAbout, aboutWindow(), aboutWindow().controls[size_t(row)]);
+    const QStringList faults = layout::checkControl(&*frmAbout, aboutWindow(), aboutWindow().controls[size_t(row)]);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -187,7 +187,7 @@ void TestAboutWindow::windowLayout()
 {
     StartedTest test;
     chooseAbout();
-    const QStringList faults = layout::CheckWindow(&*frmAbout, aboutWindow());
+    const QStringList faults = layout::checkWindow(&*frmAbout, aboutWindow());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // Enter, pressed by the check, closed it.
     QVERIFY(!frmAbout.isLoaded());
@@ -350,7 +350,7 @@ void TestAboutWindow::closing()
         QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
     else
         QTest::keyClick(target, Qt::Key_Escape);
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
 
     QVERIFY(first.isNull());
     QVERIFY(!frmAbout.isLoaded());
@@ -387,7 +387,7 @@ void TestAboutWindow::testGoesOnUntouched()
     const TestState afterAnswer;
 
     clickCentre(frmAbout->cmdOK);
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
     QVERIFY(TestState() == afterAnswer);
     QVERIFY(test.program.messages.empty());
 }
@@ -400,7 +400,7 @@ void TestAboutWindow::outlivesQuestionWindow()
     chooseAbout();
 
     frm_main->close();
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
     QVERIFY(!frm_main.isLoaded());
     QVERIFY(!frm_vhod.isLoaded());
     QVERIFY(frmAbout.isLoaded());
@@ -408,7 +408,7 @@ void TestAboutWindow::outlivesQuestionWindow()
     QVERIFY(!test.program.ended());
 
     clickCentre(frmAbout->cmdOK);
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
     QCOMPARE(rt::loadedFormCount(), 0);
     QCOMPARE(test.program.endings, std::vector<int>{0});
 }
@@ -471,7 +471,7 @@ void TestAboutWindow::launcherWithProgramStart()
 
     TestFolder folder;
     const QString ran = folder.filePath("ran");
-    folder.WriteProgram("the program", "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
+    folder.writeProgram("the program", "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
     const std::string path = folder.filePath(program).toStdString();
     registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
                         path + '\0');

@@ -20,7 +20,7 @@ namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 // The text as UTF-16, with its byte-order mark first.
-QByteArray Utf16(const QByteArray& text, bool bigEndian)
+QByteArray utf16(const QByteArray& text, bool bigEndian)
 {
     QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
     for (const char c : text)
@@ -62,10 +62,10 @@ void TestAnswerKey::readsKey()
     QFETCH(Key, expected);
 
     TestFolder folder;
-    folder.WriteKey(content);
-    folder.WriteAllPictures();
+    folder.writeKey(content);
+    folder.writeAllPictures();
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
 
     QVERIFY2(program.messages.empty(), program.messages.empty() ? "" : qPrintable(program.messages.front().text));
     QVERIFY(!program.ended());
@@ -99,10 +99,10 @@ void TestAnswerKey::refusesKey_data()
     QTest::newRow("two byte-order marks")
         << kUtf8Mark + kUtf8Mark + "1 2 3 4 1 2 3 4 1 2" << 13 << QStringLiteral("элемент № 1 не является целым числом");
     QTest::newRow("byte-order mark alone") << kUtf8Mark << 62 << QString();
-    const QString utf16 = QStringLiteral(
+    const QString utf16Detail = QStringLiteral(
         "файл записан в кодировке UTF-16; сохраните его как обычный текст (ANSI) или в кодировке UTF-8");
-    QTest::newRow("UTF-16, little-endian") << Utf16(TestFolder::kStandardKey, false) << 13 << utf16;
-    QTest::newRow("UTF-16, big-endian") << Utf16(TestFolder::kStandardKey, true) << 13 << utf16;
+    QTest::newRow("UTF-16, little-endian") << utf16(TestFolder::kStandardKey, false) << 13 << utf16Detail;
+    QTest::newRow("UTF-16, big-endian") << utf16(TestFolder::kStandardKey, true) << 13 << utf16Detail;
 }
 
 // A key that cannot be used stops the program at start-up: one critical
@@ -115,11 +115,11 @@ void TestAnswerKey::refusesKey()
     QFETCH(QString, detail);
 
     TestFolder folder;
-    folder.WriteKey(content);
-    folder.WriteAllPictures();
+    folder.writeKey(content);
+    folder.writeAllPictures();
     ShownWindows windows;
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
 
     QCOMPARE(program.messages.size(), size_t(1));
     const rt::MessageBoxRequest& report = program.messages.front();
@@ -139,10 +139,10 @@ void TestAnswerKey::refusesKey()
 void TestAnswerKey::missingKeyFile()
 {
     TestFolder folder;
-    folder.WriteAllPictures();
+    folder.writeAllPictures();
     ShownWindows windows;
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
 
     QCOMPARE(program.messages.size(), size_t(1));
     QVERIFY(program.messages.front().text.startsWith(QStringLiteral("Ошибка выполнения '53'")));

@@ -68,69 +68,69 @@ void TestAnswering::clickSequences_data()
     QTest::addColumn<int>("shows");    // questions shown after the start
     QTest::addColumn<QStringList>("results"); // right, wrong, unanswered
 
-    const QString N = QStringLiteral("cmb_Next"), P = QStringLiteral("cmb_Previos"), OK = QStringLiteral("cmb_OK");
-    const QString R = QStringLiteral("right"), W = QStringLiteral("wrong");
+    const QString next = QStringLiteral("cmb_Next"), previous = QStringLiteral("cmb_Previos"), tick = QStringLiteral("cmb_OK");
+    const QString right = QStringLiteral("right"), wrong = QStringLiteral("wrong");
 
     QTest::newRow("no clicks") << QStringList{} << 1 << 0 << 0 << 0 << 0 << QStringList{"0", "0", "10"};
 
     // Moving, held within 1..10; every arrow shows its question anew.
-    QTest::newRow("previous on 1") << QStringList{P} << 1 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
-    QTest::newRow("next on 1") << QStringList{N} << 2 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
-    QTest::newRow("previous on 2") << QStringList{N, P} << 1 << 0 << 0 << 0 << 2 << QStringList{"0", "0", "10"};
-    QTest::newRow("next on 9") << times(9, {N}) << 10 << 0 << 0 << 0 << 9 << QStringList{"0", "0", "10"};
-    QTest::newRow("next on 10") << times(10, {N}) << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
-    QTest::newRow("previous on 10") << times(9, {N}) + QStringList{P} << 9 << 0 << 0 << 0 << 10
+    QTest::newRow("previous on 1") << QStringList{previous} << 1 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
+    QTest::newRow("next on 1") << QStringList{next} << 2 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
+    QTest::newRow("previous on 2") << QStringList{next, previous} << 1 << 0 << 0 << 0 << 2 << QStringList{"0", "0", "10"};
+    QTest::newRow("next on 9") << times(9, {next}) << 10 << 0 << 0 << 0 << 9 << QStringList{"0", "0", "10"};
+    QTest::newRow("next on 10") << times(10, {next}) << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
+    QTest::newRow("previous on 10") << times(9, {next}) + QStringList{previous} << 9 << 0 << 0 << 0 << 10
                                     << QStringList{"0", "0", "10"};
 
     // A selection left with an arrow is not counted and not kept.
     QTest::newRow("selection left and come back to")
-        << QStringList{"Img_var_2", N, P} << 1 << 0 << 0 << 0 << 2 << QStringList{"0", "0", "10"};
+        << QStringList{"Img_var_2", next, previous} << 1 << 0 << 0 << 0 << 2 << QStringList{"0", "0", "10"};
     QTest::newRow("selection cleared by previous on 1")
-        << QStringList{"Img_var_2", P} << 1 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
+        << QStringList{"Img_var_2", previous} << 1 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
     QTest::newRow("selection cleared by next on 10")
-        << times(9, {N}) + QStringList{"Img_var_2", N} << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
+        << times(9, {next}) + QStringList{"Img_var_2", next} << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
 
     // The tick with nothing selected warns and changes nothing.
-    QTest::newRow("tick with nothing selected") << QStringList{OK} << 1 << 0 << 0 << 1 << 0
+    QTest::newRow("tick with nothing selected") << QStringList{tick} << 1 << 0 << 0 << 1 << 0
                                                 << QStringList{"0", "0", "10"};
     QTest::newRow("tick after the selection was left")
-        << QStringList{"Img_var_1", N, OK} << 2 << 0 << 0 << 1 << 1 << QStringList{"0", "0", "10"};
-    QTest::newRow("tick again after an answer") << QStringList{R, OK} << 2 << 1 << 0 << 1 << 1
+        << QStringList{"Img_var_1", next, tick} << 2 << 0 << 0 << 1 << 1 << QStringList{"0", "0", "10"};
+    QTest::newRow("tick again after an answer") << QStringList{right, tick} << 2 << 1 << 0 << 1 << 1
                                                 << QStringList{"1", "0", "9"};
 
     // Right and wrong answers.
-    QTest::newRow("right by its picture") << QStringList{"Img_var_2", OK} << 2 << 1 << 0 << 0 << 1
+    QTest::newRow("right by its picture") << QStringList{"Img_var_2", tick} << 2 << 1 << 0 << 0 << 1
                                           << QStringList{"1", "0", "9"};
-    QTest::newRow("right by its option button") << QStringList{"Option2", OK} << 2 << 1 << 0 << 0 << 1
+    QTest::newRow("right by its option button") << QStringList{"Option2", tick} << 2 << 1 << 0 << 0 << 1
                                                 << QStringList{"1", "0", "9"};
-    QTest::newRow("wrong") << QStringList{"Img_var_1", OK} << 2 << 0 << 1 << 0 << 1 << QStringList{"0", "1", "9"};
-    QTest::newRow("the last selection counts") << QStringList{"Img_var_4", "Img_var_2", OK} << 2 << 1 << 0 << 0 << 1
+    QTest::newRow("wrong") << QStringList{"Img_var_1", tick} << 2 << 0 << 1 << 0 << 1 << QStringList{"0", "1", "9"};
+    QTest::newRow("the last selection counts") << QStringList{"Img_var_4", "Img_var_2", tick} << 2 << 1 << 0 << 0 << 1
                                                << QStringList{"1", "0", "9"};
-    QTest::newRow("right on 9 moves to 10") << times(8, {N}) + QStringList{R} << 10 << 1 << 0 << 0 << 9
+    QTest::newRow("right on 9 moves to 10") << times(8, {next}) + QStringList{right} << 10 << 1 << 0 << 0 << 9
                                             << QStringList{"1", "0", "9"};
-    QTest::newRow("four right, three wrong") << times(4, {R}) + times(3, {W}) << 8 << 4 << 3 << 0 << 7
+    QTest::newRow("four right, three wrong") << times(4, {right}) + times(3, {wrong}) << 8 << 4 << 3 << 0 << 7
                                              << QStringList{"4", "3", "3"};
-    QTest::newRow("all ten answered") << times(6, {R}) + times(4, {W}) << 10 << 6 << 4 << 0 << 10
+    QTest::newRow("all ten answered") << times(6, {right}) + times(4, {wrong}) << 10 << 6 << 4 << 0 << 10
                                       << QStringList{"6", "4", "0"};
 
     // A question answered again counts by its latest answer, once.
-    QTest::newRow("10 right twice") << times(9, {N}) + QStringList{R, R} << 10 << 1 << 0 << 0 << 11
+    QTest::newRow("10 right twice") << times(9, {next}) + QStringList{right, right} << 10 << 1 << 0 << 0 << 11
                                     << QStringList{"1", "0", "9"};
-    QTest::newRow("10 right then wrong") << times(9, {N}) + QStringList{R, W} << 10 << 0 << 1 << 0 << 11
+    QTest::newRow("10 right then wrong") << times(9, {next}) + QStringList{right, wrong} << 10 << 0 << 1 << 0 << 11
                                          << QStringList{"0", "1", "9"};
-    QTest::newRow("10 wrong then right") << times(9, {N}) + QStringList{W, R} << 10 << 1 << 0 << 0 << 11
+    QTest::newRow("10 wrong then right") << times(9, {next}) + QStringList{wrong, right} << 10 << 1 << 0 << 0 << 11
                                          << QStringList{"1", "0", "9"};
-    QTest::newRow("back, wrong changed to right") << QStringList{W, P, R} << 2 << 1 << 0 << 0 << 3
+    QTest::newRow("back, wrong changed to right") << QStringList{wrong, previous, right} << 2 << 1 << 0 << 0 << 3
                                                   << QStringList{"1", "0", "9"};
-    QTest::newRow("back, right changed to wrong") << QStringList{R, P, W} << 2 << 0 << 1 << 0 << 3
+    QTest::newRow("back, right changed to wrong") << QStringList{right, previous, wrong} << 2 << 0 << 1 << 0 << 3
                                                   << QStringList{"0", "1", "9"};
-    QTest::newRow("back, same wrong answer again") << QStringList{W, P, W} << 2 << 0 << 1 << 0 << 3
+    QTest::newRow("back, same wrong answer again") << QStringList{wrong, previous, wrong} << 2 << 0 << 1 << 0 << 3
                                                    << QStringList{"0", "1", "9"};
-    QTest::newRow("twelve: two more on 10") << times(7, {R}) + times(3, {W}) + QStringList{R, W} << 10 << 7 << 3
+    QTest::newRow("twelve: two more on 10") << times(7, {right}) + times(3, {wrong}) + QStringList{right, wrong} << 10 << 7 << 3
                                             << 0 << 12 << QStringList{"7", "3", "0"};
-    QTest::newRow("twelve: back over 9 twice") << times(10, {R}) + QStringList{P, W, P, R} << 10 << 10 << 0 << 0
+    QTest::newRow("twelve: back over 9 twice") << times(10, {right}) + QStringList{previous, wrong, previous, right} << 10 << 10 << 0 << 0
                                                << 14 << QStringList{"10", "0", "0"};
-    QTest::newRow("twelve on question 1") << times(6, {W, P, R, P}) << 1 << 1 << 0 << 0 << 24
+    QTest::newRow("twelve on question 1") << times(6, {wrong, previous, right, previous}) << 1 << 1 << 0 << 0 << 24
                                           << QStringList{"1", "0", "9"};
 }
 

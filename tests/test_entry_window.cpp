@@ -73,13 +73,13 @@ private slots:
     void window();
 };
 
-void TestEntryWindow::controls_data() { layout::AddControlRows(entryWindow()); }
+void TestEntryWindow::controls_data() { layout::addControlRows(entryWindow()); }
 
 void TestEntryWindow::controls()
 {
     QFETCH(int, row);
     StartedTest test(false);
-    const QStringList faults = layout::CheckControl(&*frm_vhod, entryWindow(), entryWindow().controls[size_t(row)]);
+    const QStringList faults = layout::checkControl(&*frm_vhod, entryWindow(), entryWindow().controls[size_t(row)]);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -87,7 +87,7 @@ void TestEntryWindow::window()
 {
     StartedTest test(false);
     QVERIFY(frm_vhod->Visible());
-    const QStringList faults = layout::CheckWindow(&*frm_vhod, entryWindow());
+    const QStringList faults = layout::checkWindow(&*frm_vhod, entryWindow());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(test.program.messages.empty());
 }

@@ -27,7 +27,7 @@ constexpr qint64 kMaxStartupMs = 5000;
 
 constexpr qint64 kHundredMegabytes = 100LL * 1024 * 1024;
 
-QByteArray Jpeg(const QImage& image)
+QByteArray jpeg(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -38,7 +38,7 @@ QByteArray Jpeg(const QImage& image)
 }
 
 // A picture with detail in every row: horizontal bands of colour.
-QImage Bands(QSize size)
+QImage bands(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -48,9 +48,9 @@ QImage Bands(QSize size)
 }
 
 // A small JPEG whose frame header claims the given size.
-QByteArray JpegClaimingSize(int width, int height)
+QByteArray jpegClaimingSize(int width, int height)
 {
-    QByteArray bytes = Jpeg(Bands(QSize(16, 16)));
+    QByteArray bytes = jpeg(bands(QSize(16, 16)));
     // Start of frame: FF C0..C2, length (2), precision (1), height (2), width (2).
     for (int i = 2; i + 9 < bytes.size(); ++i) {
         const auto marker = static_cast<unsigned char>(bytes[i + 1]);
@@ -68,12 +68,12 @@ QByteArray JpegClaimingSize(int width, int height)
 
 // A bitmap whose header says it is stored top-down (a negative height), so
 // that its size is known only once it is decoded.
-QByteArray TopDownBitmap(int width, int height)
+QByteArray topDownBitmap(int width, int height)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Bands(QSize(4, 3)).save(&buffer, "BMP"))
+    if (!bands(QSize(4, 3)).save(&buffer, "BMP"))
         qFatal("cannot encode a bitmap");
     // Info header at 14: size (4), width (4), height (4), little-endian.
     const qint32 fields[2] = {width, -height};
@@ -87,7 +87,7 @@ QByteArray TopDownBitmap(int width, int height)
 // Pictures at the size limit and just beyond it, each of one colour (black)
 // so that they are cheap to write and quick to decode.
 
-quint32 Crc32(const QByteArray& bytes)
+quint32 crc32(const QByteArray& bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
     for (const char byte : bytes) {
@@ -98,19 +98,19 @@ quint32 Crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-QByteArray PngChunk(const char* type, const QByteArray& data)
+QByteArray pngChunk(const char* type, const QByteArray& data)
 {
     QByteArray body = QByteArray(type, 4) + data;
     QByteArray chunk(4, '\0');
     qToBigEndian(quint32(data.size()), chunk.data());
     QByteArray crc(4, '\0');
-    qToBigEndian(Crc32(body), crc.data());
+    qToBigEndian(crc32(body), crc.data());
     return chunk + body + crc;
 }
 
 // A PNG of one colour: the first row holds `pixel` in every place, every
 // row after it repeats the row above (filter "up" with nothing to add).
-QByteArray UniformPng(QSize size, int bitDepth, int colourType, const QByteArray& pixel)
+QByteArray uniformPng(QSize size, int bitDepth, int colourType, const QByteArray& pixel)
 {
     QByteArray header(13, '\0');
     qToBigEndian(quint32(size.width()), header.data());
@@ -125,16 +125,16 @@ QByteArray UniformPng(QSize size, int bitDepth, int colourType, const QByteArray
         rows[y * rowBytes] = 2;
     // qCompress puts the length before a zlib stream, which is what PNG holds.
     const QByteArray stream = qCompress(rows, 1).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", stream)
-        + PngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", stream)
+        + pngChunk("IEND", {});
 }
 
 // Opaque black at 16 bits a channel (grey and alpha): Qt decodes it to 8
 // bytes a pixel, the most memory any of its decoders takes for a pixel.
-QByteArray DeepPng(QSize size) { return UniformPng(size, 16, 4, QByteArray("\0\0\xff\xff", 4)); }
+QByteArray deepPng(QSize size) { return uniformPng(size, 16, 4, QByteArray("\0\0\xff\xff", 4)); }
 
 // A black bitmap of one bit a pixel, stored top-down, every row written.
-QByteArray TopDownMonoBitmap(QSize size)
+QByteArray topDownMonoBitmap(QSize size)
 {
     const qsizetype stride = (qsizetype(size.width()) + 31) / 32 * 4;
     constexpr int kHeaders = 14 + 40 + 8; // file header, info header, two colours
@@ -157,7 +157,7 @@ QByteArray TopDownMonoBitmap(QSize size)
 
 // An icon file holding one PNG picture. Its directory entry can only say
 // 256 x 256, so the picture's size shows only once it is decoded.
-QByteArray IconHoldingPng(const QByteArray& png)
+QByteArray iconHoldingPng(const QByteArray& png)
 {
     QByteArray bytes(6 + 16, '\0');
     char* p = bytes.data();
@@ -170,21 +170,21 @@ QByteArray IconHoldingPng(const QByteArray& png)
     return bytes + png;
 }
 
-QByteArray LargePicture(const QString& kind, QSize size)
+QByteArray largePicture(const QString& kind, QSize size)
 {
     if (kind == "PNG")
-        return DeepPng(size);
+        return deepPng(size);
     if (kind == "bitmap")
-        return TopDownMonoBitmap(size);
+        return topDownMonoBitmap(size);
     if (kind == "colour bitmap header")
-        return TopDownBitmap(size.width(), size.height());
+        return topDownBitmap(size.width(), size.height());
     if (kind == "icon")
-        return IconHoldingPng(UniformPng(size, 8, 0, QByteArray(1, '\0')));
+        return iconHoldingPng(uniformPng(size, 8, 0, QByteArray(1, '\0')));
     qFatal("unknown kind %s", qPrintable(kind));
     return {};
 }
 
-QString TooLargeDetail(QSize size)
+QString tooLargeDetail(QSize size)
 {
     return QStringLiteral("рисунок слишком велик (%1 x %2 точек; допускается не более 16384 точек по стороне "
                           "и не более 33554432 точек всего)")
@@ -192,7 +192,7 @@ QString TooLargeDetail(QSize size)
         .arg(size.height());
 }
 
-QByteArray BinaryBytes()
+QByteArray binaryBytes()
 {
     // The start of a PNG file followed by every byte value from 255 down.
     QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -202,22 +202,22 @@ QByteArray BinaryBytes()
 }
 
 // Fills `name` in the folder with hostile content of the given kind.
-void WriteHostile(TestFolder& folder, const QString& name, const QString& kind)
+void writeHostile(TestFolder& folder, const QString& name, const QString& kind)
 {
-    folder.Remove(name);
+    folder.remove(name);
     const QString path = folder.filePath(name);
     if (kind == "zero bytes") {
-        folder.WriteFile(name, QByteArray());
+        folder.writeFile(name, QByteArray());
     } else if (kind == "text") {
-        folder.WriteFile(name, "This is not a picture.\nЭто не рисунок.\n");
+        folder.writeFile(name, "This is not a picture.\nЭто не рисунок.\n");
     } else if (kind == "60000 x 60000") {
-        folder.WriteFile(name, JpegClaimingSize(60000, 60000));
+        folder.writeFile(name, jpegClaimingSize(60000, 60000));
     } else if (kind == "top-down 4 x 20000") {
-        folder.WriteFile(name, TopDownBitmap(4, 20000));
+        folder.writeFile(name, topDownBitmap(4, 20000));
     } else if (kind == "folder") {
         QVERIFY(QDir(folder.path()).mkdir(name));
     } else if (kind == "binary") {
-        folder.WriteFile(name, BinaryBytes());
+        folder.writeFile(name, binaryBytes());
     } else if (kind == "100 MB of zero bytes") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -282,8 +282,8 @@ void TestHostileContent::stopsWithReport()
     QFETCH(QString, detail);
 
     TestFolder folder;
-    folder.WriteStandardTest();
-    WriteHostile(folder, name, kind);
+    folder.writeStandardTest();
+    writeHostile(folder, name, kind);
     if (QTest::currentTestFailed())
         return;
 
@@ -291,7 +291,7 @@ void TestHostileContent::stopsWithReport()
     ProgramHarness program(folder.path());
     QElapsedTimer timer;
     timer.start();
-    program.Start();
+    program.start();
     const qint64 elapsed = timer.elapsed();
 
     QVERIFY2(elapsed < kMaxStartupMs, qPrintable(QStringLiteral("start-up took %1 ms").arg(elapsed)));
@@ -310,17 +310,17 @@ void TestHostileContent::stopsWithReport()
 void TestHostileContent::truncatedPicture()
 {
     const QSize size(400, 120);
-    const QImage whole = Bands(size);
-    const QByteArray bytes = Jpeg(whole);
+    const QImage whole = bands(size);
+    const QByteArray bytes = jpeg(whole);
 
     TestFolder folder;
-    folder.WriteStandardTest();
-    folder.WriteFile(QStringLiteral("в1_1.jpg"), bytes.left(bytes.size() / 2));
+    folder.writeStandardTest();
+    folder.writeFile(QStringLiteral("в1_1.jpg"), bytes.left(bytes.size() / 2));
 
     ProgramHarness program(folder.path());
     QElapsedTimer timer;
     timer.start();
-    program.Start();
+    program.start();
     QVERIFY(timer.elapsed() < kMaxStartupMs);
 
     QVERIFY(program.messages.empty());
@@ -380,12 +380,12 @@ void TestHostileContent::sizeLimit()
 
     const QString name = QStringLiteral("в1_1.jpg");
     TestFolder folder;
-    folder.WriteStandardTest();
-    folder.WriteFile(name, LargePicture(kind, size));
+    folder.writeStandardTest();
+    folder.writeFile(name, largePicture(kind, size));
 
     ShownWindows windows;
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
 
     if (within) {
         QVERIFY2(program.messages.empty(), program.messages.empty() ? "" : qPrintable(program.messages.front().text));
@@ -402,7 +402,7 @@ void TestHostileContent::sizeLimit()
         QCOMPARE(program.messages.size(), size_t(1));
         const QString& text = program.messages.front().text;
         QVERIFY2(text.startsWith(QStringLiteral("Ошибка выполнения '481'")), qPrintable(text));
-        QVERIFY2(text.contains(TooLargeDetail(size)), qPrintable(text));
+        QVERIFY2(text.contains(tooLargeDetail(size)), qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(folder.filePath(name))), qPrintable(text));
         QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
     }

@@ -69,9 +69,9 @@ void TestQuestionDisplay::namesAndOrder()
     QFETCH(int, correct);
 
     TestFolder folder;
-    folder.WriteStandardTest();
+    folder.writeStandardTest();
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
     program.picturesLoaded.clear();
 
     frm_main->Option2->setValue(true);
@@ -83,7 +83,7 @@ void TestQuestionDisplay::namesAndOrder()
     QCOMPARE(Modul1::CorrectAnswer, rt::Integer(correct));
     QCOMPARE(optionValues(), QList<bool>({false, false, false, false}));
     for (int k = 0; k <= 4; ++k)
-        QCOMPARE(box(k)->Picture().size(), TestFolder::PictureSize(questionNo, k));
+        QCOMPARE(box(k)->Picture().size(), TestFolder::pictureSize(questionNo, k));
 }
 
 // Nothing is kept from one showing to the next: the same question shown
@@ -92,12 +92,12 @@ void TestQuestionDisplay::namesAndOrder()
 void TestQuestionDisplay::reloadsEveryTime()
 {
     TestFolder folder;
-    folder.WriteStandardTest();
+    folder.writeStandardTest();
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
     QCOMPARE(program.picturesLoaded.size(), 5);
 
-    folder.WritePicture(QStringLiteral("в1_1_в.jpg"), QSize(123, 45));
+    folder.writePicture(QStringLiteral("в1_1_в.jpg"), QSize(123, 45));
     showQuestion(1);
     QCOMPARE(program.picturesLoaded.size(), 10);
     QCOMPARE(program.picturesLoaded.mid(5), program.picturesLoaded.mid(0, 5));
@@ -109,22 +109,22 @@ void TestQuestionDisplay::reloadsEveryTime()
 void TestQuestionDisplay::keepsCornerTakesSize()
 {
     TestFolder folder;
-    folder.WriteStandardTest();
-    folder.WritePicture(QStringLiteral("в1_2.jpg"), QSize(50, 20));
-    folder.WritePicture(QStringLiteral("в1_2_б.jpg"), QSize(480, 60));
+    folder.writeStandardTest();
+    folder.writePicture(QStringLiteral("в1_2.jpg"), QSize(50, 20));
+    folder.writePicture(QStringLiteral("в1_2_б.jpg"), QSize(480, 60));
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
 
     QPoint corners[5];
     for (int k = 0; k <= 4; ++k) {
         QVERIFY(!box(k)->Stretch());
-        QCOMPARE(box(k)->size(), TestFolder::PictureSize(1, k));
+        QCOMPARE(box(k)->size(), TestFolder::pictureSize(1, k));
         corners[k] = box(k)->pos();
     }
     showQuestion(2);
     QCOMPARE(box(0)->geometry(), QRect(corners[0], QSize(50, 20)));
     QCOMPARE(box(2)->geometry(), QRect(corners[2], QSize(480, 60)));
-    QCOMPARE(box(4)->geometry(), QRect(corners[4], TestFolder::PictureSize(2, 4)));
+    QCOMPARE(box(4)->geometry(), QRect(corners[4], TestFolder::pictureSize(2, 4)));
 }
 
 void TestQuestionDisplay::badPicture_data()
@@ -147,20 +147,20 @@ void TestQuestionDisplay::badPicture()
     QFETCH(int, errorNumber);
 
     TestFolder folder;
-    folder.WriteStandardTest();
+    folder.writeStandardTest();
     const QString name = QStringLiteral("в1_3_а.jpg");
-    folder.Remove(name);
+    folder.remove(name);
     if (kind == "latin")
-        folder.WritePicture(QStringLiteral("в1_3_a.jpg"), QSize(20, 20));
+        folder.writePicture(QStringLiteral("в1_3_a.jpg"), QSize(20, 20));
     else if (kind == "text")
-        folder.WriteFile(name, "this is a text, not a picture\n");
+        folder.writeFile(name, "this is a text, not a picture\n");
     else if (kind == "empty")
-        folder.WriteFile(name, QByteArray());
+        folder.writeFile(name, QByteArray());
     else if (kind == "folder")
         QVERIFY(QDir(folder.path()).mkdir(name));
 
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
     QVERIFY(program.messages.empty());
     showQuestion(3);
 
@@ -178,10 +178,10 @@ void TestQuestionDisplay::badPicture()
 void TestQuestionDisplay::partialStateWhenAnAnswerIsMissing()
 {
     TestFolder folder;
-    folder.WriteStandardTest();
-    folder.Remove(QStringLiteral("в1_2_в.jpg"));
+    folder.writeStandardTest();
+    folder.remove(QStringLiteral("в1_2_в.jpg"));
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
     frm_main->Option4->setValue(true);
     program.picturesLoaded.clear();
 
@@ -191,11 +191,11 @@ void TestQuestionDisplay::partialStateWhenAnAnswerIsMissing()
     QCOMPARE(program.messages.size(), size_t(1));
     QVERIFY(program.messages.front().text.startsWith(QStringLiteral("Ошибка выполнения '53'")));
     QVERIFY(program.messages.front().text.contains(QStringLiteral("в1_2_в.jpg")));
-    QCOMPARE(box(0)->Picture().size(), TestFolder::PictureSize(2, 0));
-    QCOMPARE(box(1)->Picture().size(), TestFolder::PictureSize(2, 1));
-    QCOMPARE(box(2)->Picture().size(), TestFolder::PictureSize(2, 2));
-    QCOMPARE(box(3)->Picture().size(), TestFolder::PictureSize(1, 3));
-    QCOMPARE(box(4)->Picture().size(), TestFolder::PictureSize(1, 4));
+    QCOMPARE(box(0)->Picture().size(), TestFolder::pictureSize(2, 0));
+    QCOMPARE(box(1)->Picture().size(), TestFolder::pictureSize(2, 1));
+    QCOMPARE(box(2)->Picture().size(), TestFolder::pictureSize(2, 2));
+    QCOMPARE(box(3)->Picture().size(), TestFolder::pictureSize(1, 3));
+    QCOMPARE(box(4)->Picture().size(), TestFolder::pictureSize(1, 4));
     QCOMPARE(frm_main->Frame1->Caption(), QStringLiteral("Вопрос № 1 из 10"));
     QCOMPARE(Modul1::CorrectAnswer, rt::Integer(2));
     QCOMPARE(optionValues(), QList<bool>({false, false, false, false}));

@@ -190,7 +190,7 @@ private slots:
     void axes();
 };
 
-void TestQuestionWindow::controls_data() { layout::AddControlRows(questionWindow()); }
+void TestQuestionWindow::controls_data() { layout::addControlRows(questionWindow()); }
 
 // Each control once the start button has brought the window up with
 // question 1; the five test boxes have the size of their pictures by then.
@@ -200,7 +200,7 @@ void TestQuestionWindow::controls()
     StartedTest test;
     QVERIFY(frm_main->Visible());
     const QStringList faults =
-        layout::CheckControl(&*frm_main, questionWindow(), questionWindow().controls[size_t(row)]);
+        layout::checkControl(&*frm_main, questionWindow(), questionWindow().controls[size_t(row)]);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -211,7 +211,7 @@ void TestQuestionWindow::designTime()
 {
     ProgramHarness program;
     FrmMain design;
-    const QStringList faults = layout::CheckControls(&design, questionWindow(), layout::Stage::Design);
+    const QStringList faults = layout::checkControls(&design, questionWindow(), layout::Stage::Design);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(program.picturesLoaded.isEmpty());
 }
@@ -219,7 +219,7 @@ void TestQuestionWindow::designTime()
 void TestQuestionWindow::window()
 {
     StartedTest test;
-    const QStringList faults = layout::CheckWindow(&*frm_main, questionWindow());
+    const QStringList faults = layout::checkWindow(&*frm_main, questionWindow());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(test.program.messages.empty());
 }

@@ -69,7 +69,7 @@ void closeResults(const QString& how)
         clickCentre(frm_Statistika->cmb_OK);
     else
         frm_Statistika->close(); // the close box; the window unloads itself
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
 }
 
 } // namespace
@@ -88,7 +88,7 @@ private slots:
     void outlivesQuestionWindow();
 };
 
-void TestResultsWindow::layout_data() { layout::AddControlRows(resultsWindow()); }
+void TestResultsWindow::layout_data() { layout::addControlRows(resultsWindow()); }
 
 // Every text in the design font at 24 points, the captions each on one line
 // in its box.
@@ -98,7 +98,7 @@ void TestResultsWindow::layout()
     StartedTest test;
     cross();
     const QStringList faults =
-        layout::CheckControl(&*frm_Statistika, resultsWindow(), resultsWindow().controls[size_t(row)]);
+        layout::checkControl(&*frm_Statistika, resultsWindow(), resultsWindow().controls[size_t(row)]);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -108,7 +108,7 @@ void TestResultsWindow::windowLayout()
 {
     StartedTest test;
     cross();
-    const QStringList faults = layout::CheckWindow(&*frm_Statistika, resultsWindow());
+    const QStringList faults = layout::checkWindow(&*frm_Statistika, resultsWindow());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(frm_Statistika->Visible());
 }
@@ -205,7 +205,7 @@ void TestResultsWindow::outlivesQuestionWindow()
     cross();
 
     frm_main->close();
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
     QVERIFY(!frm_main.isLoaded());
     QVERIFY(!frm_vhod.isLoaded());
     QVERIFY(frm_Statistika.isLoaded());

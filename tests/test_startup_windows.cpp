@@ -58,12 +58,12 @@ void TestStartupWindows::missingFirstQuestionPicture()
 {
     QFETCH(QString, name);
     TestFolder folder;
-    folder.WriteStandardTest();
-    folder.Remove(name);
+    folder.writeStandardTest();
+    folder.remove(name);
 
     ShownWindows windows;
     ProgramHarness program(folder.path());
-    program.Start();
+    program.start();
     QTest::qWait(20);
 
     QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
@@ -144,7 +144,7 @@ void TestStartupWindows::closing()
         frm_main->close();
     else
         rt::runEvent([] { frm_main.Unload(); });
-    ProgramHarness::FlushDeletes();
+    ProgramHarness::flushDeletes();
 
     QVERIFY(!frm_main.isLoaded());
     QVERIFY(!frm_vhod.isLoaded());

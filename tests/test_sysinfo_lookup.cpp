@@ -412,7 +412,7 @@ void TestSysinfoLookup::systemFileSearch()
     QFETCH(bool, found);
 
     TestFolder folder;
-    folder.WriteFile("MSINFO32.EXE", QByteArray());
+    folder.writeFile("MSINFO32.EXE", QByteArray());
     QVERIFY(QDir(folder.path()).mkdir("folder"));
 
     QCOMPARE(!sysinfo::findNormalFile(folder.filePath(name).toStdString()).empty(), found);
@@ -445,11 +445,11 @@ void TestSysinfoLookup::systemProgramStart()
     const QString ran = folder.filePath("ran");
     QVERIFY(QDir(folder.path()).mkdir("with blanks"));
     for (const char* name : {"program", "with blanks/the program", kShellishName}) {
-        folder.WriteProgram(QString::fromUtf8(name), "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8()
+        folder.writeProgram(QString::fromUtf8(name), "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8()
                                                       + ".part'\nmv '" + ran.toUtf8() + ".part' '" + ran.toUtf8()
                                                       + "'\n");
     }
-    folder.WriteFile("plain", QByteArray());
+    folder.writeFile("plain", QByteArray());
     QVERIFY(QDir(folder.path()).mkdir("folder"));
 
     const std::string pathText = program.isEmpty() ? std::string() : folder.path().toStdString() + '/' + bytes(program);

@@ -175,7 +175,7 @@ void checkFont(Faults& faults, const QWidget* control, const std::optional<Font>
                    standIn + QStringLiteral(", standing in for ") + font->family);
     else if (!QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic))
         faults.note(QStringLiteral("font family: ") + info.family() + QStringLiteral(" has no Cyrillic letters"));
-    const int pixels = PixelSize(font->points);
+    const int pixels = pixelSize(font->points);
     if (info.pixelSize() != pixels)
         faults.add(QStringLiteral("font size"), QStringLiteral("%1 px").arg(info.pixelSize()),
                    QStringLiteral("%1 px (%2 points)").arg(pixels).arg(font->points));
@@ -228,7 +228,7 @@ QRect linePixels(const Control& row)
 
 void checkGeometry(Faults& faults, const QWidget* control, const Control& row, Stage stage)
 {
-    QRect expected = row.line ? linePixels(row) : Pixels(row.twips);
+    QRect expected = row.line ? linePixels(row) : pixels(row.twips);
     const QString twips = QStringLiteral(" (%1,%2 %3 x %4 twips)")
                               .arg(row.twips.left())
                               .arg(row.twips.top())
@@ -278,35 +278,35 @@ void checkPicture(Faults& faults, const QWidget* control, const Control& row, St
 
 } // namespace
 
-Control Control::MakeLine(const QString& name, int index, int x1, int x2, int y, const QColor& color, int width)
+Control Control::makeLine(const QString& name, int index, int x1, int x2, int y, const QColor& color, int width)
 {
     Control row(name, QStringLiteral("rt::LineControl"), QRect(x1, y, x2 - x1, 0));
     row.line = Line{index, color, width};
     return row;
 }
 
-QRect Pixels(const QRect& twips)
+QRect pixels(const QRect& twips)
 {
     return QRect(rt::tw(twips.left()), rt::tw(twips.top()), rt::tw(twips.width()), rt::tw(twips.height()));
 }
 
-int PixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+int pixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
-QString RowName(const Control& row)
+QString rowName(const Control& row)
 {
     return row.line ? QStringLiteral("%1(%2)").arg(row.name).arg(row.line->index) : row.name;
 }
 
-void AddControlRows(const Window& table)
+void addControlRows(const Window& table)
 {
     QTest::addColumn<int>("row");
     for (size_t i = 0; i < table.controls.size(); ++i)
-        QTest::newRow(qPrintable(RowName(table.controls[i]))) << int(i);
+        QTest::newRow(qPrintable(rowName(table.controls[i]))) << int(i);
 }
 
-QStringList CheckControl(const rt::Form* window, const Window& table, const Control& row, Stage stage)
+QStringList checkControl(const rt::Form* window, const Window& table, const Control& row, Stage stage)
 {
-    Faults faults(table.name + QLatin1Char('.') + RowName(row));
+    Faults faults(table.name + QLatin1Char('.') + rowName(row));
     const QWidget* control = findControl(window, row);
     if (!control) {
         faults.note(QStringLiteral("is missing (or not the only control of that name)"));
@@ -386,11 +386,11 @@ QStringList CheckControl(const rt::Form* window, const Window& table, const Cont
     return faults.list();
 }
 
-QStringList CheckControls(const rt::Form* window, const Window& table, Stage stage)
+QStringList checkControls(const rt::Form* window, const Window& table, Stage stage)
 {
     QStringList faults;
     for (const Control& row : table.controls)
-        faults << CheckControl(window, table, row, stage);
+        faults << checkControl(window, table, row, stage);
     return faults;
 }
 
@@ -482,12 +482,12 @@ QStringList pressedBy(rt::Form* window, QWidget* target, Qt::Key key)
 
 } // namespace
 
-QStringList CheckWindow(rt::Form* window, const Window& table)
+QStringList checkWindow(rt::Form* window, const Window& table)
 {
     Faults faults(table.name);
     faults.compareText(QStringLiteral("name"), window->objectName(), table.name);
     faults.compareText(QStringLiteral("title"), window->windowTitle(), table.title);
-    const QSize client = Pixels(QRect(QPoint(), table.clientTwips)).size();
+    const QSize client = pixels(QRect(QPoint(), table.clientTwips)).size();
     if (window->client()->size() != client)
         faults.add(QStringLiteral("client size"), sizeText(window->client()->size()) + QStringLiteral(" px"),
                    sizeText(client) + QStringLiteral(" px (") + sizeText(table.clientTwips)

@@ -47,7 +47,7 @@ struct Control {
     {
     }
     // A line of a Line control array, from X1 to X2 at Y.
-    static Control MakeLine(const QString& name, int index, int x1, int x2, int y, const QColor& color, int width);
+    static Control makeLine(const QString& name, int index, int x1, int x2, int y, const QColor& color, int width);
 
     Control& in(const QString& name) { container = name; return *this; }
     Control& caption(const QString& shown) { text = shown; return *this; }
@@ -133,31 +133,31 @@ enum class Stage { Shown, Design };
 
 // The control of the given row, its place, size, texts, font, colours and
 // settings.
-QStringList CheckControl(const rt::Form* window, const Window& table, const Control& row,
+QStringList checkControl(const rt::Form* window, const Window& table, const Control& row,
                          Stage stage = Stage::Shown);
 
 // Every control of the table, one after another.
-QStringList CheckControls(const rt::Form* window, const Window& table, Stage stage = Stage::Shown);
+QStringList checkControls(const rt::Form* window, const Window& table, Stage stage = Stage::Shown);
 
 // The window itself: title, client size, background, menu, no control that
 // the table lacks, default and cancel buttons, and the focus with its tab
 // order. Enter and Esc are pressed last, on the control that has the focus
 // when the window opens: a window whose default or cancel button closes it
 // is closed by this check.
-QStringList CheckWindow(rt::Form* window, const Window& table);
+QStringList checkWindow(rt::Form* window, const Window& table);
 
 // A Qt Test data column "row" with one row per control of the table, named
 // after the control.
-void AddControlRows(const Window& table);
+void addControlRows(const Window& table);
 
 // The name of a table row: the control's name, with its index for a line.
-QString RowName(const Control& row);
+QString rowName(const Control& row);
 
 // Pixels for twips, as the windows place their controls.
-QRect Pixels(const QRect& twips);
+QRect pixels(const QRect& twips);
 
 // Pixels for a font size in points, at the 96 dots per inch the windows
 // were laid out for.
-int PixelSize(double points);
+int pixelSize(double points);
 
 } // namespace layout

@@ -16,7 +16,7 @@ ProgramHarness::ProgramHarness(const QString& folder)
     // A run of its own, with the look and fonts of the real program.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         rt::initRuntime(*app);
-    ResetTestState();
+    resetTestState();
     rt::setMessageBoxHandler([this](const rt::MessageBoxRequest& request) { messages.push_back(request); });
     rt::setEndHandler([this](int code) { endings.push_back(code); });
     rt::setPictureLoadObserver([this](const QString& name) { picturesLoaded << name; });
@@ -27,22 +27,22 @@ ProgramHarness::ProgramHarness(const QString& folder)
 ProgramHarness::~ProgramHarness()
 {
     rt::discardAllForms();
-    FlushDeletes();
+    flushDeletes();
     rt::setMessageBoxHandler({});
     rt::setEndHandler({});
     rt::setPictureLoadObserver({});
-    ResetTestState();
+    resetTestState();
     QDir::setCurrent(previousDir_);
 }
 
-void ProgramHarness::Start()
+void ProgramHarness::start()
 {
     rt::runEvent([] { frm_main.Load(); });
 }
 
-void ProgramHarness::FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void ProgramHarness::flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-void ResetTestState()
+void resetTestState()
 {
     Modul1::VariantNo = 0;
     Modul1::ImagePrefix.clear();

@@ -20,7 +20,7 @@ public:
     ProgramHarness& operator=(const ProgramHarness&) = delete;
 
     // Runs the real start-up: loads the start-up window as main() does.
-    void Start();
+    void start();
 
     std::vector<rt::MessageBoxRequest> messages;
     std::vector<int> endings;
@@ -30,11 +30,11 @@ public:
     int exitCode() const { return endings.empty() ? -1 : endings.front(); }
 
     // Deletes windows whose deletion is pending after an unload.
-    static void FlushDeletes();
+    static void flushDeletes();
 
 private:
     QString previousDir_;
 };
 
 // Puts the test state back to its values at process start.
-void ResetTestState();
+void resetTestState();

@@ -6,7 +6,7 @@
 namespace {
 QString prepared(TestFolder& folder)
 {
-    folder.WriteStandardTest();
+    folder.writeStandardTest();
     return folder.path();
 }
 } // namespace
@@ -14,7 +14,7 @@ QString prepared(TestFolder& folder)
 StartedTest::StartedTest(bool pressStart)
     : program(prepared(folder))
 {
-    program.Start();
+    program.start();
     if (pressStart)
         clickCentre(frm_vhod->Command1);
 }

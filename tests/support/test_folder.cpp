@@ -12,9 +12,9 @@ TestFolder::TestFolder() { Q_ASSERT(dir_.isValid()); }
 
 QString TestFolder::filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
-void TestFolder::WriteKey(const QByteArray& content) { WriteFile(QStringLiteral("v1.txt"), content); }
+void TestFolder::writeKey(const QByteArray& content) { writeFile(QStringLiteral("v1.txt"), content); }
 
-void TestFolder::WriteFile(const QString& name, const QByteArray& content)
+void TestFolder::writeFile(const QString& name, const QByteArray& content)
 {
     QFile file(filePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -22,14 +22,14 @@ void TestFolder::WriteFile(const QString& name, const QByteArray& content)
     file.write(content);
 }
 
-QSize TestFolder::PictureSize(int questionNo, int answerNo)
+QSize TestFolder::pictureSize(int questionNo, int answerNo)
 {
     if (answerNo == 0)
         return QSize(300 + questionNo * 10, 40 + questionNo);
     return QSize(200 + questionNo * 10 + answerNo, 30 + answerNo);
 }
 
-void TestFolder::WritePicture(const QString& name, QSize size)
+void TestFolder::writePicture(const QString& name, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor::fromHsv((size.width() * 7) % 360, 128, 230));
@@ -37,27 +37,27 @@ void TestFolder::WritePicture(const QString& name, QSize size)
         qFatal("cannot write %s", qPrintable(name));
 }
 
-void TestFolder::WriteAllPictures()
+void TestFolder::writeAllPictures()
 {
     const QString prefix = QStringLiteral("в1");
     for (int n = 1; n <= 10; ++n) {
-        WritePicture(Modul1::questionPictureName(prefix, n), PictureSize(n, 0));
+        writePicture(Modul1::questionPictureName(prefix, n), pictureSize(n, 0));
         for (int k = 1; k <= 4; ++k)
-            WritePicture(Modul1::answerPictureName(prefix, n, k), PictureSize(n, k));
+            writePicture(Modul1::answerPictureName(prefix, n, k), pictureSize(n, k));
     }
 }
 
-void TestFolder::WriteStandardTest()
+void TestFolder::writeStandardTest()
 {
-    WriteKey(kStandardKey);
-    WriteAllPictures();
+    writeKey(kStandardKey);
+    writeAllPictures();
 }
 
-void TestFolder::WriteProgram(const QString& name, const QByteArray& content)
+void TestFolder::writeProgram(const QString& name, const QByteArray& content)
 {
-    WriteFile(name, content);
+    writeFile(name, content);
     if (!QFile::setPermissions(filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         qFatal("cannot make %s executable", qPrintable(name));
 }
 
-void TestFolder::Remove(const QString& name) { QFile::remove(filePath(name)); }
+void TestFolder::remove(const QString& name) { QFile::remove(filePath(name)); }

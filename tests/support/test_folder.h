@@ -15,20 +15,20 @@ public:
     QString filePath(const QString& name) const;
 
     // Writes v1.txt with exactly this content.
-    void WriteKey(const QByteArray& content);
+    void writeKey(const QByteArray& content);
     // Writes all 50 pictures.
-    void WriteAllPictures();
+    void writeAllPictures();
     // Writes the standard test: kStandardKey and all 50 pictures.
-    void WriteStandardTest();
+    void writeStandardTest();
     // Writes one picture of the given size.
-    void WritePicture(const QString& name, QSize size);
-    void WriteFile(const QString& name, const QByteArray& content);
+    void writePicture(const QString& name, QSize size);
+    void writeFile(const QString& name, const QByteArray& content);
     // Writes a file that its owner may run, such as a shell script.
-    void WriteProgram(const QString& name, const QByteArray& content);
-    void Remove(const QString& name);
+    void writeProgram(const QString& name, const QByteArray& content);
+    void remove(const QString& name);
 
     // The size given to the picture of question n, answer k (0: the question).
-    static QSize PictureSize(int questionNo, int answerNo);
+    static QSize pictureSize(int questionNo, int answerNo);
 
     // A complete test with the key 2 4 1 3 3 1 2 4 4 2, one number a line.
     static const QByteArray kStandardKey;
