@@ -43,7 +43,7 @@ constexpr int kScale = 4;
 
 using Names = std::array<QString, 5>;
 
-Names PictureNames(int n)
+Names pictureNames(int n)
 {
     const QString prefix = QStringLiteral("в1");
     return {Modul1::questionPictureName(prefix, n), Modul1::answerPictureName(prefix, n, 1),
@@ -64,7 +64,7 @@ private:
     int n_ = 0;
 };
 
-void ShowQuestionBench(benchmark::State& state, QString folder)
+void showQuestionBench(benchmark::State& state, QString folder)
 {
     QDir::setCurrent(folder);
     QuestionCycle cycle;
@@ -75,24 +75,24 @@ void ShowQuestionBench(benchmark::State& state, QString folder)
     benchmark::DoNotOptimize(frm_main->Img_Question->Picture().cacheKey());
 }
 
-void LoadPictureBench(benchmark::State& state, QString folder)
+void loadPictureBench(benchmark::State& state, QString folder)
 {
     QDir::setCurrent(folder);
     QuestionCycle cycle;
     for (auto _ : state) {
-        for (const QString& name : PictureNames(cycle.next())) {
+        for (const QString& name : pictureNames(cycle.next())) {
             QPixmap picture = rt::LoadPicture(name);
             benchmark::DoNotOptimize(picture.cacheKey());
         }
     }
 }
 
-void DecodeBench(benchmark::State& state, QString folder)
+void decodeBench(benchmark::State& state, QString folder)
 {
     QDir::setCurrent(folder);
     std::array<Names, Modul1::kQuestionCount> names;
     for (int n = 1; n <= Modul1::kQuestionCount; ++n)
-        names[n - 1] = PictureNames(n);
+        names[n - 1] = pictureNames(n);
     QuestionCycle cycle;
     for (auto _ : state) {
         for (const QString& name : names[cycle.next() - 1]) {
@@ -105,7 +105,7 @@ void DecodeBench(benchmark::State& state, QString folder)
 
 // Writes every picture of the sample, scaled by `scale` in each direction,
 // into `folder`.
-void WriteScaledSample(const QString& sample, const QString& folder, int scale)
+void writeScaledSample(const QString& sample, const QString& folder, int scale)
 {
     QDir source(sample);
     for (const QString& name : source.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
@@ -128,7 +128,7 @@ struct PictureSet {
     QString folder;
 };
 
-QString SizeOf(const QString& folder, const QString& name)
+QString sizeOf(const QString& folder, const QString& name)
 {
     const QSize size = QImageReader(QDir(folder).filePath(name)).size();
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     QTemporaryDir scaledDir;
     if (!scaledDir.isValid())
         return 2;
-    WriteScaledSample(sample, scaledDir.path(), kScale);
+    writeScaledSample(sample, scaledDir.path(), kScale);
 
     // The real start-up in the sample folder, then the question window on
     // screen as after the start button.
@@ -204,11 +204,11 @@ int main(int argc, char** argv)
         {"sample_x" + std::to_string(kScale), scaledDir.path()},
     };
     for (const PictureSet& set : sets) {
-        benchmark::RegisterBenchmark(("ShowQuestion/" + set.label).c_str(), ShowQuestionBench, set.folder)
+        benchmark::RegisterBenchmark(("ShowQuestion/" + set.label).c_str(), showQuestionBench, set.folder)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("LoadPicture/" + set.label).c_str(), LoadPictureBench, set.folder)
+        benchmark::RegisterBenchmark(("LoadPicture/" + set.label).c_str(), loadPictureBench, set.folder)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Decode/" + set.label).c_str(), DecodeBench, set.folder)
+        benchmark::RegisterBenchmark(("Decode/" + set.label).c_str(), decodeBench, set.folder)
             ->Unit(benchmark::kMicrosecond);
     }
 
@@ -227,8 +227,8 @@ int main(int argc, char** argv)
         const double ratio = show->second / decode->second;
         std::printf("  %-10s question %s, answers %s: ShowQuestion %.1f us, LoadPicture %.1f us, Decode %.1f us; "
                     "ratio %.3f (goal <= %.2f)\n",
-                    set.label.c_str(), qPrintable(SizeOf(set.folder, QStringLiteral("в1_1.jpg"))),
-                    qPrintable(SizeOf(set.folder, QStringLiteral("в1_1_а.jpg"))), show->second,
+                    set.label.c_str(), qPrintable(sizeOf(set.folder, QStringLiteral("в1_1.jpg"))),
+                    qPrintable(sizeOf(set.folder, QStringLiteral("в1_1_а.jpg"))), show->second,
                     load == reporter.times.end() ? 0.0 : load->second, decode->second, ratio, kGoal);
         if (set.label == "sample" && ratio > kGoal)
             met = false;

@@ -55,18 +55,18 @@ struct Painted {
     Sample sample;
 };
 
-[[noreturn]] void Fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what)
 {
     std::fprintf(stderr, "bench_compare_startup: %s\n", what.c_str());
     std::exit(2);
 }
 
 // Runs `program` with `args` to its first paint.
-Painted RunOnce(const std::string& program, const std::vector<std::string>& args)
+Painted runOnce(const std::string& program, const std::vector<std::string>& args)
 {
     int out[2];
     if (pipe(out) != 0)
-        Fail("pipe");
+        fail("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -89,14 +89,14 @@ Painted RunOnce(const std::string& program, const std::vector<std::string>& args
     argv.push_back(nullptr);
 
     // The start time goes in last, as close to the spawn as it can be.
-    env.push_back(std::string(kStartTimeVariable) + "=" + std::to_string(MonotonicNs()));
+    env.push_back(std::string(kStartTimeVariable) + "=" + std::to_string(monotonicNs()));
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-        Fail("cannot start " + program);
+        fail("cannot start " + program);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
 
@@ -112,7 +112,7 @@ Painted RunOnce(const std::string& program, const std::vector<std::string>& args
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
-        Fail("wait4");
+        fail("wait4");
     const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     if (failed || output.find("painted ") == std::string::npos) {
         std::ifstream said(errors);
@@ -120,19 +120,19 @@ Painted RunOnce(const std::string& program, const std::vector<std::string>& args
     }
     unlink(errors.c_str());
     if (failed)
-        Fail(program + " failed (status " + std::to_string(status) + ")");
+        fail(program + " failed (status " + std::to_string(status) + ")");
 
     Painted painted;
     long long us = -1;
     const std::size_t at = output.find("painted ");
     if (at == std::string::npos
         || std::sscanf(output.c_str() + at, "painted %d %d %lld", &painted.width, &painted.height, &us) != 3 || us < 0)
-        Fail(program + " ended without reporting its first paint");
+        fail(program + " ended without reporting its first paint");
     painted.sample = {double(us) / 1000.0, usage.ru_maxrss};
     return painted;
 }
 
-double Quantile(std::vector<double> values, double q)
+double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
     const double at = q * double(values.size() - 1);
@@ -141,9 +141,9 @@ double Quantile(std::vector<double> values, double q)
     return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
-double Median(std::vector<double> values) { return Quantile(std::move(values), 0.5); }
+double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
 
-std::string Directory(const std::string& path)
+std::string directory(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -155,14 +155,14 @@ int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1)
-        Fail("usage: bench_compare_startup [RUNS]");
+        fail("usage: bench_compare_startup [RUNS]");
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0)
-        Fail("cannot find its own folder");
-    const std::string folder = Directory(std::string(self, std::size_t(length)));
+        fail("cannot find its own folder");
+    const std::string folder = directory(std::string(self, std::size_t(length)));
     if (chdir(LOVIRANA_SAMPLE_DIR) != 0)
-        Fail(std::string("cannot enter ") + LOVIRANA_SAMPLE_DIR);
+        fail(std::string("cannot enter ") + LOVIRANA_SAMPLE_DIR);
 
     struct Program {
         const char* label;
@@ -177,20 +177,20 @@ int main(int argc, char* argv[])
     }};
     for (const Program& p : programs) {
         if (access(p.path.c_str(), X_OK) != 0)
-            Fail("missing " + p.path + " (build the bench targets first)");
+            fail("missing " + p.path + " (build the bench targets first)");
     }
 
     // The warm-up run of the program also gives the entry window's size.
-    const Painted entry = RunOnce(programs[0].path, {});
+    const Painted entry = runOnce(programs[0].path, {});
     for (std::size_t i = 1; i < programs.size(); ++i) {
         programs[i].args = {std::to_string(entry.width), std::to_string(entry.height)};
-        RunOnce(programs[i].path, programs[i].args);
+        runOnce(programs[i].path, programs[i].args);
     }
 
     for (int round = 0; round < runs; ++round) {
         for (std::size_t k = 0; k < programs.size(); ++k) {
             Program& p = programs[(k + std::size_t(round)) % programs.size()];
-            p.samples.push_back(RunOnce(p.path, p.args).sample);
+            p.samples.push_back(runOnce(p.path, p.args).sample);
         }
     }
 
@@ -213,12 +213,12 @@ int main(int argc, char* argv[])
     std::printf("  %-27s %9s %18s %12s\n", "", "median", "quartiles", "peak RSS");
     for (const Program& p : programs) {
         const std::vector<double> ms = column(p, false);
-        std::printf("  %-27s %6.1f ms %7.1f to %5.1f ms %9.0f kB\n", p.label, Median(ms), Quantile(ms, 0.25),
-                    Quantile(ms, 0.75), Median(column(p, true)));
+        std::printf("  %-27s %6.1f ms %7.1f to %5.1f ms %9.0f kB\n", p.label, median(ms), quantile(ms, 0.25),
+                    quantile(ms, 0.75), median(column(p, true)));
     }
 
-    const double programMs = Median(column(programs[0], false));
-    const double programKb = Median(column(programs[0], true));
+    const double programMs = median(column(programs[0], false));
+    const double programKb = median(column(programs[0], true));
     bool met = true;
     const auto verdict = [&met](double ratio, double goal) {
         char text[48];
@@ -228,12 +228,12 @@ int main(int argc, char* argv[])
     };
     for (std::size_t i = 1; i < programs.size(); ++i) {
         const Program& y = programs[i];
-        const double time = programMs / Median(column(y, false));
-        const double memory = programKb / Median(column(y, true));
+        const double time = programMs / median(column(y, false));
+        const double memory = programKb / median(column(y, true));
         const std::vector<double> rounds = roundRatios(y);
         std::printf("lovirana / %s:\n  time %.3f%s, per round %.2f to %.2f (quartiles); peak memory %.3f%s\n", y.label,
-                    time, i == 2 ? verdict(time, kTimeGoal).c_str() : "", Quantile(rounds, 0.25),
-                    Quantile(rounds, 0.75), memory, i == 1 ? verdict(memory, kMemoryGoal).c_str() : "");
+                    time, i == 2 ? verdict(time, kTimeGoal).c_str() : "", quantile(rounds, 0.25),
+                    quantile(rounds, 0.75), memory, i == 1 ? verdict(memory, kMemoryGoal).c_str() : "");
     }
     return met ? 0 : 1;
 }

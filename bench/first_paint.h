@@ -19,7 +19,7 @@
 // moment it started it: CLOCK_MONOTONIC in nanoseconds.
 inline constexpr char kStartTimeVariable[] = "BENCH_START_NS";
 
-inline long long MonotonicNs()
+inline long long monotonicNs()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -29,10 +29,10 @@ inline long long MonotonicNs()
 // Microseconds since the process was started: since the moment the launcher
 // gave in kStartTimeVariable, or else since the start time the kernel keeps
 // for the process (in clock ticks, 10 ms here; good for a run by hand only).
-inline long long MicrosecondsSinceStart()
+inline long long microsecondsSinceStart()
 {
     if (const char* start = std::getenv(kStartTimeVariable))
-        return (MonotonicNs() - std::atoll(start)) / 1000;
+        return (monotonicNs() - std::atoll(start)) / 1000;
 
     std::ifstream stat("/proc/self/stat");
     std::string line;
@@ -77,7 +77,7 @@ protected:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [width, height] {
-                    const long long us = MicrosecondsSinceStart();
+                    const long long us = microsecondsSinceStart();
                     std::printf("painted %d %d %lld\n", width, height, us);
                     std::fflush(stdout);
                     std::_Exit(0);

@@ -28,14 +28,14 @@
 
 namespace {
 
-QFont Font(const char* family, int pixels)
+QFont makeFont(const char* family, int pixels)
 {
     QFont font(QLatin1String{family});
     font.setPixelSize(pixels);
     return font;
 }
 
-QLabel* Text(const QString& text, const QFont& font, QWidget* window, int top)
+QLabel* addText(const QString& text, const QFont& font, QWidget* window, int top)
 {
     auto* label = new QLabel(text, window);
     label->setFont(font);
@@ -48,7 +48,7 @@ QLabel* Text(const QString& text, const QFont& font, QWidget* window, int top)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setFont(Font("Liberation Sans", 11));
+    QApplication::setFont(makeFont("Liberation Sans", 11));
     const QStringList args = QCoreApplication::arguments();
     ExitAtFirstPaint exitAtFirstPaint;
 
@@ -73,19 +73,19 @@ int main(int argc, char* argv[])
     }
     // Laid out, as a window lays out the captions it holds; this loads the
     // font at that size.
-    Text(QStringLiteral("Вопрос № 1 из 10"), Font("Liberation Sans", 24), &hidden, top)->adjustSize();
+    addText(QStringLiteral("Вопрос № 1 из 10"), makeFont("Liberation Sans", 24), &hidden, top)->adjustSize();
 
     QWidget window;
     if (args.size() >= 3)
         window.resize(args.at(1).toInt(), args.at(2).toInt());
-    Text(QStringLiteral("Муниципальное общеобразовательное учреждение \"Средняя общеобразовательная школа № 94, "
+    addText(QStringLiteral("Муниципальное общеобразовательное учреждение \"Средняя общеобразовательная школа № 94, "
                         "г. Дальмирск Тарвенской области"),
-         Font("Liberation Sans", 11), &window, 8);
-    Text(QStringLiteral("Тест"), Font("Liberation Mono", 133), &window, 40);
-    Text(QStringLiteral("по алгебре"), Font("Liberation Mono", 87), &window, 200);
-    Text(QStringLiteral(" Ловирана"), Font("Liberation Mono", 80), &window, 300);
-    Text(QStringLiteral(" 7 класс"), Font("Liberation Mono", 87), &window, 400);
-    Text(QStringLiteral("Начать тестирование"), Font("Liberation Sans", 39), &window, 560);
+         makeFont("Liberation Sans", 11), &window, 8);
+    addText(QStringLiteral("Тест"), makeFont("Liberation Mono", 133), &window, 40);
+    addText(QStringLiteral("по алгебре"), makeFont("Liberation Mono", 87), &window, 200);
+    addText(QStringLiteral(" Ловирана"), makeFont("Liberation Mono", 80), &window, 300);
+    addText(QStringLiteral(" 7 класс"), makeFont("Liberation Mono", 87), &window, 400);
+    addText(QStringLiteral("Начать тестирование"), makeFont("Liberation Sans", 39), &window, 560);
     window.show();
     QApplication::exec();
     return 1;

@@ -21,23 +21,23 @@ namespace {
 const QString kKeyFile = QStringLiteral("v1.txt");
 const QString kKeyName = QStringLiteral(".\\v1.txt");
 
-bool IsReaderError(int number)
+bool isReaderError(int number)
 {
     return number == rt::RuntimeError::kTypeMismatch || number == rt::RuntimeError::kOverflow
         || number == rt::RuntimeError::kInputPastEndOfFile;
 }
 
 // The pictures of question 1, tiny, so that a key that loads costs little.
-void WriteQuestionOne()
+void writeQuestionOne()
 {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     const QString prefix = QStringLiteral("в1");
     if (!picture.save(Modul1::questionPictureName(prefix, 1), "JPG"))
-        fuzz::Fail("cannot write the question picture");
+        fuzz::fail("cannot write the question picture");
     for (int k = 1; k <= 4; ++k) {
         if (!picture.save(Modul1::answerPictureName(prefix, 1, k), "JPG"))
-            fuzz::Fail("cannot write an answer picture");
+            fuzz::fail("cannot write an answer picture");
     }
 }
 
@@ -45,20 +45,20 @@ void WriteQuestionOne()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::StartApplication();
-    WriteQuestionOne();
+    fuzz::startApplication();
+    writeQuestionOne();
     // The real start-up with a sound key, so that the question window is
     // loaded before any fuzzed key is read.
-    fuzz::WriteFile(kKeyFile, QByteArray("1 2 3 4 1 2 3 4 1 2\n"));
+    fuzz::writeFile(kKeyFile, QByteArray("1 2 3 4 1 2 3 4 1 2\n"));
     rt::runEvent([] { frm_main.Load(); });
     if (rt::programEnded())
-        fuzz::Fail("the start-up with a sound key failed");
+        fuzz::fail("the start-up with a sound key failed");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::WriteFile(kKeyFile, data, size);
+    fuzz::writeFile(kKeyFile, data, size);
 
     // The reader alone: ten numbers and two more, or the error that stops it.
     std::array<rt::Integer, Modul1::kQuestionCount> key{};
@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 key[read] = value;
         }
     } catch (const rt::RuntimeError& e) {
-        if (!IsReaderError(e.number()))
-            fuzz::Fail("unexpected error from the reader", e.reportText());
+        if (!isReaderError(e.number()))
+            fuzz::fail("unexpected error from the reader", e.reportText());
         if (read < Modul1::kQuestionCount)
             readerError = e.number();
     }
@@ -86,21 +86,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Modul1::LoadVariant();
         if (readerError)
-            fuzz::Fail("LoadVariant took a key that the reader refused");
+            fuzz::fail("LoadVariant took a key that the reader refused");
         if (Modul1::AnswerKey != key)
-            fuzz::Fail("LoadVariant read another key than the reader");
+            fuzz::fail("LoadVariant read another key than the reader");
         for (rt::Integer entry : key) {
             if (entry < 1 || entry > 4)
-                fuzz::Fail("LoadVariant took an entry that names no answer");
+                fuzz::fail("LoadVariant took an entry that names no answer");
         }
         if (Modul1::QuestionNo != 1 || Modul1::CorrectAnswer != key[0])
-            fuzz::Fail("LoadVariant did not show question 1");
+            fuzz::fail("LoadVariant did not show question 1");
     } catch (const rt::RuntimeError& e) {
         if (readerError) {
             if (e.number() != *readerError)
-                fuzz::Fail("LoadVariant failed otherwise than the reader", e.reportText());
+                fuzz::fail("LoadVariant failed otherwise than the reader", e.reportText());
         } else if (e.number() != rt::RuntimeError::kInvalidPropertyValue) {
-            fuzz::Fail("LoadVariant refused a key that the reader read", e.reportText());
+            fuzz::fail("LoadVariant refused a key that the reader read", e.reportText());
         }
     }
     return 0;

@@ -15,25 +15,25 @@ const QString kPicture = QStringLiteral("в1_1.jpg");
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::StartApplication();
+    fuzz::startApplication();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::WriteFile(kPicture, data, size);
+    fuzz::writeFile(kPicture, data, size);
     try {
         const QPixmap picture = rt::LoadPicture(kPicture);
         if (picture.isNull())
-            fuzz::Fail("LoadPicture gave no picture and raised no error");
+            fuzz::fail("LoadPicture gave no picture and raised no error");
         if (picture.width() > rt::kMaxPictureSide || picture.height() > rt::kMaxPictureSide
             || qint64(picture.width()) * picture.height() > rt::kMaxPicturePixels)
-            fuzz::Fail("LoadPicture gave a picture beyond its limits");
+            fuzz::fail("LoadPicture gave a picture beyond its limits");
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::RuntimeError::kInvalidPicture)
-            fuzz::Fail("unexpected error from LoadPicture", e.reportText());
+            fuzz::fail("unexpected error from LoadPicture", e.reportText());
         if (!e.reportText().contains(kPicture))
-            fuzz::Fail("the report does not name the file", e.reportText());
+            fuzz::fail("the report does not name the file", e.reportText());
     }
     return 0;
 }

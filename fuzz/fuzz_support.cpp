@@ -15,7 +15,7 @@ namespace fuzz {
 namespace {
 QTemporaryDir* g_folder = nullptr;
 
-void RemoveFolder()
+void removeFolder()
 {
     QDir::setCurrent(QDir::tempPath());
     delete g_folder;
@@ -23,7 +23,7 @@ void RemoveFolder()
 }
 } // namespace
 
-void StartApplication()
+void startApplication()
 {
     if (QCoreApplication::instance())
         return;
@@ -39,25 +39,25 @@ void StartApplication()
 
     g_folder = new QTemporaryDir;
     if (!g_folder->isValid() || !QDir::setCurrent(g_folder->path()))
-        Fail("cannot make a temporary folder");
-    std::atexit(RemoveFolder);
+        fail("cannot make a temporary folder");
+    std::atexit(removeFolder);
 }
 
-QString Folder() { return g_folder ? g_folder->path() : QString(); }
+QString folder() { return g_folder ? g_folder->path() : QString(); }
 
-void WriteFile(const QString& name, const std::uint8_t* data, std::size_t size)
+void writeFile(const QString& name, const std::uint8_t* data, std::size_t size)
 {
-    WriteFile(name, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    writeFile(name, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
 }
 
-void WriteFile(const QString& name, const QByteArray& content)
+void writeFile(const QString& name, const QByteArray& content)
 {
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        Fail("cannot write", name);
+        fail("cannot write", name);
 }
 
-void Fail(const char* what, const QString& detail)
+void fail(const char* what, const QString& detail)
 {
     std::fprintf(stderr, "fuzz: %s %s\n", what, detail.toLocal8Bit().constData());
     std::abort();

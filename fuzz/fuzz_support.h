@@ -12,16 +12,16 @@
 namespace fuzz {
 
 // Starts the application once; later calls do nothing.
-void StartApplication();
+void startApplication();
 
 // The temporary folder that is the current directory.
-QString Folder();
+QString folder();
 
 // Writes `size` bytes to `name` in the current directory, replacing it.
-void WriteFile(const QString& name, const std::uint8_t* data, std::size_t size);
-void WriteFile(const QString& name, const QByteArray& content);
+void writeFile(const QString& name, const std::uint8_t* data, std::size_t size);
+void writeFile(const QString& name, const QByteArray& content);
 
 // Stops the fuzzer with a message: a broken promise of the code under test.
-[[noreturn]] void Fail(const char* what, const QString& detail = QString());
+[[noreturn]] void fail(const char* what, const QString& detail = QString());
 
 } // namespace fuzz
