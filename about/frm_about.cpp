@@ -116,8 +116,8 @@ bool FrmAbout::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
     // The registry takes and gives texts in the system's 8-bit code page.
     const std::string before = KeyVal.toLocal8Bit().toStdString();
     std::string text = before;
-    const bool read = sysinfo::GetKeyValue(KeyRoot, KeyName.toLocal8Bit().toStdString(),
-                                           SubKeyRef.toLocal8Bit().toStdString(), text);
+    const bool read =
+        sysinfo::GetKeyValue(KeyRoot, KeyName.toLocal8Bit().toStdString(), SubKeyRef.toLocal8Bit().toStdString(), text);
     if (text != before)
         KeyVal = QString::fromLocal8Bit(QByteArray::fromStdString(text));
     return read;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/rt/line_control.h"
 #include "windows/rt/controls.h"
 #include "windows/rt/form.h"
+#include "windows/rt/line_control.h"
 
 #include <QPushButton>
 
@@ -32,8 +32,7 @@ public:
     // but LaunchSystemInfo.
     void StartSysInfo();
     // Reads one registry value as text; true when it was read.
-    bool GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                     QString& KeyVal);
+    bool GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal);
 
 protected:
     void Form_Load() override;

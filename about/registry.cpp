@@ -11,17 +11,14 @@ Backend* g_replacement = nullptr;
 #ifndef _WIN32
 class NoRegistry final : public Backend {
 public:
-    OpenResult open(std::uint32_t, const std::string&, std::uint32_t) override
-    {
-        return OpenResult{kFileNotFound, 0};
-    }
+    OpenResult open(std::uint32_t, const std::string&, std::uint32_t) override { return OpenResult{kFileNotFound, 0}; }
 
     long query(Handle, const std::string&, std::uint32_t&, unsigned char*, std::uint32_t&) override
     {
         return kInvalidHandle;
     }
 
-    void close(Handle) override {}
+    void close(Handle) override { }
 };
 #endif
 
@@ -35,14 +32,8 @@ Backend& systemRegistry()
 }
 #endif
 
-Backend& currentBackend()
-{
-    return g_replacement != nullptr ? *g_replacement : systemRegistry();
-}
+Backend& currentBackend() { return g_replacement != nullptr ? *g_replacement : systemRegistry(); }
 
-void setCurrentBackend(Backend* backend)
-{
-    g_replacement = backend;
-}
+void setCurrentBackend(Backend* backend) { g_replacement = backend; }
 
 } // namespace sysinfo::registry

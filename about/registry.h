@@ -36,8 +36,7 @@ inline constexpr std::uint32_t kReadControl = 0x00020000u;
 inline constexpr std::uint32_t kKeyQueryValue = 0x0001u;
 inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008u;
 inline constexpr std::uint32_t kKeyNotify = 0x0010u;
-inline constexpr std::uint32_t kKeyRead =
-    kReadControl | kKeyQueryValue | kKeyEnumerateSubKeys | kKeyNotify; // 0x20019
+inline constexpr std::uint32_t kKeyRead = kReadControl | kKeyQueryValue | kKeyEnumerateSubKeys | kKeyNotify; // 0x20019
 
 struct OpenResult {
     long status = kFileNotFound;
@@ -49,14 +48,13 @@ public:
     virtual ~Backend() = default;
 
     // Opens the key `path` under `root` with the rights in `access`.
-    virtual OpenResult open(std::uint32_t root, const std::string& path,
-                            std::uint32_t access) = 0;
+    virtual OpenResult open(std::uint32_t root, const std::string& path, std::uint32_t access) = 0;
 
     // Reads the value `valueName` of an open key. `size` holds the room in
     // `data` going in and the size of the value's data coming out; a value
     // that does not fit gives kMoreData. `type` receives the value's type.
-    virtual long query(Handle key, const std::string& valueName, std::uint32_t& type,
-                       unsigned char* data, std::uint32_t& size) = 0;
+    virtual long query(Handle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+                       std::uint32_t& size) = 0;
 
     virtual void close(Handle key) = 0;
 };

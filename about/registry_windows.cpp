@@ -13,43 +13,34 @@ namespace {
 // width of a handle (HKEY_LOCAL_MACHINE is ((HKEY)(LONG)0x80000002)).
 HKEY rootHandle(std::uint32_t root)
 {
-    return reinterpret_cast<HKEY>(
-        static_cast<INT_PTR>(static_cast<LONG>(static_cast<std::int32_t>(root))));
+    return reinterpret_cast<HKEY>(static_cast<INT_PTR>(static_cast<LONG>(static_cast<std::int32_t>(root))));
 }
 
-HKEY keyHandle(Handle key)
-{
-    return reinterpret_cast<HKEY>(key);
-}
+HKEY keyHandle(Handle key) { return reinterpret_cast<HKEY>(key); }
 
 class WindowsRegistry final : public Backend {
 public:
     OpenResult open(std::uint32_t root, const std::string& path, std::uint32_t access) override
     {
         HKEY key = nullptr;
-        const LONG status = RegOpenKeyExA(rootHandle(root), path.c_str(), 0,
-                                          static_cast<REGSAM>(access), &key);
+        const LONG status = RegOpenKeyExA(rootHandle(root), path.c_str(), 0, static_cast<REGSAM>(access), &key);
         if (status != ERROR_SUCCESS)
             return OpenResult{status, 0};
         return OpenResult{status, reinterpret_cast<Handle>(key)};
     }
 
-    long query(Handle key, const std::string& valueName, std::uint32_t& type,
-               unsigned char* data, std::uint32_t& size) override
+    long query(Handle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+               std::uint32_t& size) override
     {
         DWORD valueType = 0;
         DWORD dataSize = size;
-        const LONG status = RegQueryValueExA(keyHandle(key), valueName.c_str(), nullptr,
-                                             &valueType, data, &dataSize);
+        const LONG status = RegQueryValueExA(keyHandle(key), valueName.c_str(), nullptr, &valueType, data, &dataSize);
         type = valueType;
         size = dataSize;
         return status;
     }
 
-    void close(Handle key) override
-    {
-        RegCloseKey(keyHandle(key));
-    }
+    void close(Handle key) override { RegCloseKey(keyHandle(key)); }
 };
 
 } // namespace

@@ -43,10 +43,7 @@ std::string hexDigitsFromLast(const std::string& bytes)
 
 // General formatting with no format: a text stays as it is, so a number
 // read as "&h000105" is given back as that text, not as 261.
-std::string formatGeneral(const std::string& text)
-{
-    return text;
-}
+std::string formatGeneral(const std::string& text) { return text; }
 
 void rejectZeroInName(const std::string& name)
 {
@@ -83,8 +80,7 @@ void startProgram(const std::string& pathText)
 // counts as not found.
 bool lookUp(const char* keyName, const char* valueName, std::string& pathText)
 {
-    return GetKeyValue(registry::kHkeyLocalMachine, keyName, valueName, pathText)
-        && !pathText.empty();
+    return GetKeyValue(registry::kHkeyLocalMachine, keyName, valueName, pathText) && !pathText.empty();
 }
 
 // Gives false when the program is not found; throws when anything fails on
@@ -108,8 +104,7 @@ bool findAndStart()
 
 } // namespace
 
-bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal)
+bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal)
 {
     registry::Backend& backend = registry::currentBackend();
 
@@ -125,8 +120,7 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
         std::string buffer(kBufferSize, '\0');
         std::uint32_t size = kBufferSize;
         std::uint32_t type = 0;
-        const long status = backend.query(key, SubKeyRef, type,
-                                          reinterpret_cast<unsigned char*>(buffer.data()), size);
+        const long status = backend.query(key, SubKeyRef, type, reinterpret_cast<unsigned char*>(buffer.data()), size);
         if (status == registry::kSuccess) {
             const std::string text = cutAtSize(buffer, size);
             switch (type) {
@@ -152,15 +146,9 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
     return read;
 }
 
-void setFileSearch(FileSearch search)
-{
-    fileSearch() = std::move(search);
-}
+void setFileSearch(FileSearch search) { fileSearch() = std::move(search); }
 
-void setProgramStart(ProgramStart start)
-{
-    programStart() = std::move(start);
-}
+void setProgramStart(ProgramStart start) { programStart() = std::move(start); }
 
 void StartSysInfo(const MessageHandler& messageBox)
 {
@@ -183,14 +171,12 @@ std::string findNormalFile(const std::string& fullName)
     HANDLE search = FindFirstFileA(fullName.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-            || error == ERROR_NO_MORE_FILES)
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_NO_MORE_FILES)
             return {};
         throw std::system_error(static_cast<int>(error), std::system_category(), fullName);
     }
     // Normal files only: no folders, hidden or system files.
-    constexpr DWORD notNormal =
-        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    constexpr DWORD notNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::string name;
     do {
         if ((found.dwFileAttributes & notNormal) == 0) {
@@ -207,7 +193,7 @@ std::string findNormalFile(const std::string& fullName)
 std::string findNormalFile(const std::string& fullName)
 {
     rejectZeroInName(fullName);
-    struct stat status {};
+    struct stat status { };
     if (::stat(fullName.c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};

@@ -36,8 +36,7 @@ inline constexpr std::uint32_t kBufferSize = 1024;
 // A missing key, a key that cannot be opened for reading, a missing value and
 // one of more than 1024 bytes give false and an empty `KeyVal`. Whatever the
 // backend throws passes through, after the key has been closed.
-bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal);
+bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal);
 
 // The file search: a non-empty name when `fullName` is an existing normal
 // file (no folder, hidden or system file), the empty text when there is none.

@@ -41,8 +41,8 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTimeGoal = 1.25;   // program / work yardstick
-constexpr double kMemoryGoal = 1.3;  // program / empty window
+constexpr double kTimeGoal = 1.25; // program / work yardstick
+constexpr double kMemoryGoal = 1.3; // program / empty window
 
 struct Sample {
     double ms = 0;

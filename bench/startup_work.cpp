@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
     if (args.size() >= 3)
         window.resize(args.at(1).toInt(), args.at(2).toInt());
     addText(QStringLiteral("Муниципальное общеобразовательное учреждение \"Средняя общеобразовательная школа № 94, "
-                        "г. Дальмирск Тарвенской области"),
-         makeFont("Liberation Sans", 11), &window, 8);
+                           "г. Дальмирск Тарвенской области"),
+            makeFont("Liberation Sans", 11), &window, 8);
     addText(QStringLiteral("Тест"), makeFont("Liberation Mono", 133), &window, 40);
     addText(QStringLiteral("по алгебре"), makeFont("Liberation Mono", 87), &window, 200);
     addText(QStringLiteral(" Ловирана"), makeFont("Liberation Mono", 80), &window, 300);

@@ -9,10 +9,14 @@ namespace Modul1 {
 Variant variantRow(Integer variantNo)
 {
     switch (variantNo) {
-    case 1: return {QStringLiteral("в1"), QStringLiteral(".\\v1.txt")};
-    case 2: return {QStringLiteral("в2"), QStringLiteral(".\\v2.txt")};
-    case 3: return {QStringLiteral("в3"), QStringLiteral(".\\v3.txt")};
-    case 4: return {QStringLiteral("в4"), QStringLiteral(".\\v4.txt")};
+    case 1:
+        return {QStringLiteral("в1"), QStringLiteral(".\\v1.txt")};
+    case 2:
+        return {QStringLiteral("в2"), QStringLiteral(".\\v2.txt")};
+    case 3:
+        return {QStringLiteral("в3"), QStringLiteral(".\\v3.txt")};
+    case 4:
+        return {QStringLiteral("в4"), QStringLiteral(".\\v4.txt")};
     default:
         throw rt::RuntimeError(rt::RuntimeError::kInvalidPropertyValue,
                                QStringLiteral("вариант теста %1").arg(variantNo));

@@ -16,13 +16,13 @@ using rt::Integer;
 constexpr int kQuestionCount = 10;
 
 // The test state. Numbers start at 0, the prefix empty.
-inline Integer VariantNo = 0;      // 1..4, the row of the variant table
-inline QString ImagePrefix;        // picture-name prefix of the variant
-inline Integer QuestionNo = 0;     // the question on screen, 1..10
-inline Integer CorrectAnswer = 0;  // answer-key entry of the question on screen
+inline Integer VariantNo = 0; // 1..4, the row of the variant table
+inline QString ImagePrefix; // picture-name prefix of the variant
+inline Integer QuestionNo = 0; // the question on screen, 1..10
+inline Integer CorrectAnswer = 0; // answer-key entry of the question on screen
 inline std::array<Integer, kQuestionCount> AnswerKey{}; // AnswerKey[n - 1]: right answer to question n
-inline Integer RightCount = 0;     // questions whose latest accepted answer was right
-inline Integer WrongCount = 0;     // questions whose latest accepted answer was wrong
+inline Integer RightCount = 0; // questions whose latest accepted answer was right
+inline Integer WrongCount = 0; // questions whose latest accepted answer was wrong
 
 // How the latest accepted answer to a question went. A question is counted
 // once, by its latest answer: RightCount + WrongCount is the number of

@@ -29,15 +29,13 @@ void ShowQuestion()
 
     const int n = QuestionNo;
     const QString names[5] = {
-        questionPictureName(ImagePrefix, n),
-        answerPictureName(ImagePrefix, n, 1),
-        answerPictureName(ImagePrefix, n, 2),
-        answerPictureName(ImagePrefix, n, 3),
+        questionPictureName(ImagePrefix, n),  answerPictureName(ImagePrefix, n, 1),
+        answerPictureName(ImagePrefix, n, 2), answerPictureName(ImagePrefix, n, 3),
         answerPictureName(ImagePrefix, n, 4),
     };
 
-    rt::ImageBox* boxes[5] = {frm_main->Img_Question, frm_main->Img_var_1, frm_main->Img_var_2,
-                              frm_main->Img_var_3, frm_main->Img_var_4};
+    rt::ImageBox* boxes[5] = {frm_main->Img_Question, frm_main->Img_var_1, frm_main->Img_var_2, frm_main->Img_var_3,
+                              frm_main->Img_var_4};
     for (int i = 0; i < 5; ++i)
         boxes[i]->setPicture(rt::LoadPicture(names[i]));
 

@@ -15,10 +15,10 @@
 #include "about/registry.h"
 #include "about/sysinfo_lookup.h"
 #include "testing/modul1.h"
-#include "windows/rt/app_object.h"
-#include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/app_object.h"
+#include "windows/rt/form.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -204,10 +204,10 @@ void TestAboutWindow::pictures()
     QLabel* icon = frmAbout->picIcon;
     const QImage iconImage = icon->pixmap().toImage();
     QCOMPARE(iconImage.size(), QSize(32, 32));
-    QCOMPARE(qAlpha(iconImage.pixel(0, 0)), 0);      // transparent corner
-    QCOMPARE(qAlpha(iconImage.pixel(16, 22)), 255);  // the white box
-    QCOMPARE(icon->geometry(), QRect(rt::tw(240), rt::tw(240), 32 + 2 * icon->frameWidth(),
-                                     32 + 2 * icon->frameWidth()));
+    QCOMPARE(qAlpha(iconImage.pixel(0, 0)), 0); // transparent corner
+    QCOMPARE(qAlpha(iconImage.pixel(16, 22)), 255); // the white box
+    QCOMPARE(icon->geometry(),
+             QRect(rt::tw(240), rt::tw(240), 32 + 2 * icon->frameWidth(), 32 + 2 * icon->frameWidth()));
     QCOMPARE(icon->frameWidth(), 2);
 
     QVERIFY(frmAbout->Image1->Stretch());
@@ -244,7 +244,7 @@ void TestAboutWindow::icon()
     QCOMPARE(int(quint8(ico[6])), 32);
     QCOMPARE(int(quint8(ico[7])), 32);
     QCOMPARE(int(quint8(ico[8])), 16); // colours
-    QCOMPARE(u16(12), 4);              // bits per pixel
+    QCOMPARE(u16(12), 4); // bits per pixel
     const qint64 bitmap = u32(18);
     QVERIFY(bitmap + 40 <= ico.size());
     QCOMPARE(u16(int(bitmap) + 14), 4);
@@ -428,8 +428,7 @@ void TestAboutWindow::launcher()
     QVERIFY(starts_.isEmpty());
 
     const std::string path = "C:\\Tools\\msinfo32.exe";
-    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
-                        path + '\0');
+    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
     frmAbout->StartSysInfo();
     QCOMPARE(starts_, QStringList{QString::fromStdString(path)});
     QCOMPARE(test.program.messages.size(), size_t(1));
@@ -473,8 +472,7 @@ void TestAboutWindow::launcherWithProgramStart()
     const QString ran = folder.filePath("ran");
     folder.writeProgram("the program", "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
     const std::string path = folder.filePath(program).toStdString();
-    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz,
-                        path + '\0');
+    registry_->setValue(reg::kHkeyLocalMachine, sysinfo::kProgramKey, sysinfo::kProgramValue, reg::kRegSz, path + '\0');
 
     frmAbout->StartSysInfo();
 

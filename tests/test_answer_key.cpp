@@ -6,8 +6,8 @@
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
-#include "windows/rt/form.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/form.h"
 
 #include <QDir>
 #include <QtTest>
@@ -51,7 +51,8 @@ void TestAnswerKey::readsKey_data()
         << QByteArray("  1 2\t3 ,4\n\n1   2 3 4 1 2") << Key{1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     QTest::newRow("twelve numbers and trailing text")
         << QByteArray("4 3 2 1 4 3 2 1 4 3 7 9 not read at all\n") << Key{4, 3, 2, 1, 4, 3, 2, 1, 4, 3};
-    QTest::newRow("signs and leading zeros") << QByteArray("+1 02 3 4 1 2 3 4 1 0004") << Key{1, 2, 3, 4, 1, 2, 3, 4, 1, 4};
+    QTest::newRow("signs and leading zeros")
+        << QByteArray("+1 02 3 4 1 2 3 4 1 0004") << Key{1, 2, 3, 4, 1, 2, 3, 4, 1, 4};
     QTest::newRow("UTF-8 with a byte-order mark") << kUtf8Mark + "3\r\n1\r\n4\r\n2\r\n1\r\n4\r\n2\r\n3\r\n4\r\n1\r\n"
                                                   << Key{3, 1, 4, 2, 1, 4, 2, 3, 4, 1};
 }
@@ -84,23 +85,23 @@ void TestAnswerKey::refusesKey_data()
 
     QTest::newRow("nine numbers") << QByteArray("1 2 3 4 1 2 3 4 1\n") << 62 << QString();
     QTest::newRow("empty file") << QByteArray() << 62 << QString();
-    QTest::newRow("a word") << QByteArray("1\n2\nthree\n4\n1\n2\n3\n4\n1\n2\n") << 13 << QStringLiteral("элемент № 3 не является целым числом");
+    QTest::newRow("a word") << QByteArray("1\n2\nthree\n4\n1\n2\n3\n4\n1\n2\n") << 13
+                            << QStringLiteral("элемент № 3 не является целым числом");
     QTest::newRow("a fraction") << QByteArray("1 2 3 4 1.5 2 3 4 1 2") << 13 << QString();
     QTest::newRow("two commas in a row") << QByteArray("1,,2,3,4,1,2,3,4,1,2") << 13 << QString();
     QTest::newRow("40000") << QByteArray("1 2 3 40000 1 2 3 4 1 2") << 6 << QString();
     QTest::newRow("-32769") << QByteArray("1 2 3 4 1 2 3 4 1 -32769") << 6 << QString();
-    QTest::newRow("entry 0")
-        << QByteArray("1 2 0 4 1 2 3 4 1 2") << 380 << QStringLiteral("число № 3 равно 0, а номер ответа должен быть от 1 до 4");
-    QTest::newRow("entry 5")
-        << QByteArray("1 2 3 4 1 2 3 4 1 5") << 380 << QStringLiteral("число № 10 равно 5");
+    QTest::newRow("entry 0") << QByteArray("1 2 0 4 1 2 3 4 1 2") << 380
+                             << QStringLiteral("число № 3 равно 0, а номер ответа должен быть от 1 до 4");
+    QTest::newRow("entry 5") << QByteArray("1 2 3 4 1 2 3 4 1 5") << 380 << QStringLiteral("число № 10 равно 5");
     QTest::newRow("entry -1") << QByteArray("-1 2 3 4 1 2 3 4 1 2") << 380 << QStringLiteral("число № 1 равно -1");
-    QTest::newRow("byte-order mark before the second number")
-        << "1\n" + kUtf8Mark + "2\n3\n4\n1\n2\n3\n4\n1\n2\n" << 13 << QStringLiteral("элемент № 2 не является целым числом");
-    QTest::newRow("two byte-order marks")
-        << kUtf8Mark + kUtf8Mark + "1 2 3 4 1 2 3 4 1 2" << 13 << QStringLiteral("элемент № 1 не является целым числом");
+    QTest::newRow("byte-order mark before the second number") << "1\n" + kUtf8Mark
+            + "2\n3\n4\n1\n2\n3\n4\n1\n2\n" << 13 << QStringLiteral("элемент № 2 не является целым числом");
+    QTest::newRow("two byte-order marks") << kUtf8Mark + kUtf8Mark + "1 2 3 4 1 2 3 4 1 2" << 13
+                                          << QStringLiteral("элемент № 1 не является целым числом");
     QTest::newRow("byte-order mark alone") << kUtf8Mark << 62 << QString();
-    const QString utf16Detail = QStringLiteral(
-        "файл записан в кодировке UTF-16; сохраните его как обычный текст (ANSI) или в кодировке UTF-8");
+    const QString utf16Detail =
+        QStringLiteral("файл записан в кодировке UTF-16; сохраните его как обычный текст (ANSI) или в кодировке UTF-8");
     QTest::newRow("UTF-16, little-endian") << utf16(TestFolder::kStandardKey, false) << 13 << utf16Detail;
     QTest::newRow("UTF-16, big-endian") << utf16(TestFolder::kStandardKey, true) << 13 << utf16Detail;
 }
@@ -124,7 +125,8 @@ void TestAnswerKey::refusesKey()
     QCOMPARE(program.messages.size(), size_t(1));
     const rt::MessageBoxRequest& report = program.messages.front();
     QCOMPARE(report.style, int(rt::vbCritical));
-    QVERIFY2(report.text.startsWith(QStringLiteral("Ошибка выполнения '%1'").arg(errorNumber)), qPrintable(report.text));
+    QVERIFY2(report.text.startsWith(QStringLiteral("Ошибка выполнения '%1'").arg(errorNumber)),
+             qPrintable(report.text));
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(folder.filePath(QStringLiteral("v1.txt")))),
              qPrintable(report.text));
     if (!detail.isEmpty())

@@ -65,10 +65,11 @@ void TestAnswering::clickSequences_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("wrong");
     QTest::addColumn<int>("warnings"); // "Выберите вариант ответа!" boxes
-    QTest::addColumn<int>("shows");    // questions shown after the start
+    QTest::addColumn<int>("shows"); // questions shown after the start
     QTest::addColumn<QStringList>("results"); // right, wrong, unanswered
 
-    const QString next = QStringLiteral("cmb_Next"), previous = QStringLiteral("cmb_Previos"), tick = QStringLiteral("cmb_OK");
+    const QString next = QStringLiteral("cmb_Next"), previous = QStringLiteral("cmb_Previos"),
+                  tick = QStringLiteral("cmb_OK");
     const QString right = QStringLiteral("right"), wrong = QStringLiteral("wrong");
 
     QTest::newRow("no clicks") << QStringList{} << 1 << 0 << 0 << 0 << 0 << QStringList{"0", "0", "10"};
@@ -76,7 +77,8 @@ void TestAnswering::clickSequences_data()
     // Moving, held within 1..10; every arrow shows its question anew.
     QTest::newRow("previous on 1") << QStringList{previous} << 1 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
     QTest::newRow("next on 1") << QStringList{next} << 2 << 0 << 0 << 0 << 1 << QStringList{"0", "0", "10"};
-    QTest::newRow("previous on 2") << QStringList{next, previous} << 1 << 0 << 0 << 0 << 2 << QStringList{"0", "0", "10"};
+    QTest::newRow("previous on 2") << QStringList{next, previous} << 1 << 0 << 0 << 0 << 2
+                                   << QStringList{"0", "0", "10"};
     QTest::newRow("next on 9") << times(9, {next}) << 10 << 0 << 0 << 0 << 9 << QStringList{"0", "0", "10"};
     QTest::newRow("next on 10") << times(10, {next}) << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
     QTest::newRow("previous on 10") << times(9, {next}) + QStringList{previous} << 9 << 0 << 0 << 0 << 10
@@ -91,25 +93,25 @@ void TestAnswering::clickSequences_data()
         << times(9, {next}) + QStringList{"Img_var_2", next} << 10 << 0 << 0 << 0 << 10 << QStringList{"0", "0", "10"};
 
     // The tick with nothing selected warns and changes nothing.
-    QTest::newRow("tick with nothing selected") << QStringList{tick} << 1 << 0 << 0 << 1 << 0
-                                                << QStringList{"0", "0", "10"};
+    QTest::newRow("tick with nothing selected")
+        << QStringList{tick} << 1 << 0 << 0 << 1 << 0 << QStringList{"0", "0", "10"};
     QTest::newRow("tick after the selection was left")
         << QStringList{"Img_var_1", next, tick} << 2 << 0 << 0 << 1 << 1 << QStringList{"0", "0", "10"};
-    QTest::newRow("tick again after an answer") << QStringList{right, tick} << 2 << 1 << 0 << 1 << 1
-                                                << QStringList{"1", "0", "9"};
+    QTest::newRow("tick again after an answer")
+        << QStringList{right, tick} << 2 << 1 << 0 << 1 << 1 << QStringList{"1", "0", "9"};
 
     // Right and wrong answers.
-    QTest::newRow("right by its picture") << QStringList{"Img_var_2", tick} << 2 << 1 << 0 << 0 << 1
-                                          << QStringList{"1", "0", "9"};
-    QTest::newRow("right by its option button") << QStringList{"Option2", tick} << 2 << 1 << 0 << 0 << 1
-                                                << QStringList{"1", "0", "9"};
+    QTest::newRow("right by its picture")
+        << QStringList{"Img_var_2", tick} << 2 << 1 << 0 << 0 << 1 << QStringList{"1", "0", "9"};
+    QTest::newRow("right by its option button")
+        << QStringList{"Option2", tick} << 2 << 1 << 0 << 0 << 1 << QStringList{"1", "0", "9"};
     QTest::newRow("wrong") << QStringList{"Img_var_1", tick} << 2 << 0 << 1 << 0 << 1 << QStringList{"0", "1", "9"};
-    QTest::newRow("the last selection counts") << QStringList{"Img_var_4", "Img_var_2", tick} << 2 << 1 << 0 << 0 << 1
-                                               << QStringList{"1", "0", "9"};
-    QTest::newRow("right on 9 moves to 10") << times(8, {next}) + QStringList{right} << 10 << 1 << 0 << 0 << 9
-                                            << QStringList{"1", "0", "9"};
-    QTest::newRow("four right, three wrong") << times(4, {right}) + times(3, {wrong}) << 8 << 4 << 3 << 0 << 7
-                                             << QStringList{"4", "3", "3"};
+    QTest::newRow("the last selection counts")
+        << QStringList{"Img_var_4", "Img_var_2", tick} << 2 << 1 << 0 << 0 << 1 << QStringList{"1", "0", "9"};
+    QTest::newRow("right on 9 moves to 10")
+        << times(8, {next}) + QStringList{right} << 10 << 1 << 0 << 0 << 9 << QStringList{"1", "0", "9"};
+    QTest::newRow("four right, three wrong")
+        << times(4, {right}) + times(3, {wrong}) << 8 << 4 << 3 << 0 << 7 << QStringList{"4", "3", "3"};
     QTest::newRow("all ten answered") << times(6, {right}) + times(4, {wrong}) << 10 << 6 << 4 << 0 << 10
                                       << QStringList{"6", "4", "0"};
 
@@ -120,18 +122,18 @@ void TestAnswering::clickSequences_data()
                                          << QStringList{"0", "1", "9"};
     QTest::newRow("10 wrong then right") << times(9, {next}) + QStringList{wrong, right} << 10 << 1 << 0 << 0 << 11
                                          << QStringList{"1", "0", "9"};
-    QTest::newRow("back, wrong changed to right") << QStringList{wrong, previous, right} << 2 << 1 << 0 << 0 << 3
-                                                  << QStringList{"1", "0", "9"};
-    QTest::newRow("back, right changed to wrong") << QStringList{right, previous, wrong} << 2 << 0 << 1 << 0 << 3
-                                                  << QStringList{"0", "1", "9"};
-    QTest::newRow("back, same wrong answer again") << QStringList{wrong, previous, wrong} << 2 << 0 << 1 << 0 << 3
-                                                   << QStringList{"0", "1", "9"};
-    QTest::newRow("twelve: two more on 10") << times(7, {right}) + times(3, {wrong}) + QStringList{right, wrong} << 10 << 7 << 3
-                                            << 0 << 12 << QStringList{"7", "3", "0"};
-    QTest::newRow("twelve: back over 9 twice") << times(10, {right}) + QStringList{previous, wrong, previous, right} << 10 << 10 << 0 << 0
-                                               << 14 << QStringList{"10", "0", "0"};
-    QTest::newRow("twelve on question 1") << times(6, {wrong, previous, right, previous}) << 1 << 1 << 0 << 0 << 24
-                                          << QStringList{"1", "0", "9"};
+    QTest::newRow("back, wrong changed to right")
+        << QStringList{wrong, previous, right} << 2 << 1 << 0 << 0 << 3 << QStringList{"1", "0", "9"};
+    QTest::newRow("back, right changed to wrong")
+        << QStringList{right, previous, wrong} << 2 << 0 << 1 << 0 << 3 << QStringList{"0", "1", "9"};
+    QTest::newRow("back, same wrong answer again")
+        << QStringList{wrong, previous, wrong} << 2 << 0 << 1 << 0 << 3 << QStringList{"0", "1", "9"};
+    QTest::newRow("twelve: two more on 10") << times(7, {right}) + times(3, {wrong}) + QStringList{right, wrong} << 10
+                                            << 7 << 3 << 0 << 12 << QStringList{"7", "3", "0"};
+    QTest::newRow("twelve: back over 9 twice") << times(10, {right}) + QStringList{previous, wrong, previous, right}
+                                               << 10 << 10 << 0 << 0 << 14 << QStringList{"10", "0", "0"};
+    QTest::newRow("twelve on question 1")
+        << times(6, {wrong, previous, right, previous}) << 1 << 1 << 0 << 0 << 24 << QStringList{"1", "0", "9"};
 }
 
 void TestAnswering::clickSequences()

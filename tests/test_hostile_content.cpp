@@ -258,16 +258,16 @@ void TestHostileContent::stopsWithReport_data()
                                           << "text" << 481 << "файл не является рисунком";
     QTest::newRow("JPEG header of 60000 x 60000") << "в1_1_б.jpg"
                                                   << "60000 x 60000" << 481 << "рисунок слишком велик (60000 x 60000";
-    QTest::newRow("bitmap of 4 x 20000 stored top-down") << "в1_1_в.jpg"
-                                                         << "top-down 4 x 20000" << 481
-                                                         << "рисунок слишком велик (4 x 20000";
+    QTest::newRow("bitmap of 4 x 20000 stored top-down")
+        << "в1_1_в.jpg"
+        << "top-down 4 x 20000" << 481 << "рисунок слишком велик (4 x 20000";
     QTest::newRow("folder in place of a picture") << "в1_1_г.jpg"
                                                   << "folder" << 75 << "это папка, а не файл";
     QTest::newRow("key of binary bytes") << "v1.txt"
                                          << "binary" << 13 << "элемент № 1 не является целым числом";
-    QTest::newRow("key of 100 MB of zero bytes") << "v1.txt"
-                                                 << "100 MB of zero bytes" << 13
-                                                 << "элемент № 1 не является целым числом";
+    QTest::newRow("key of 100 MB of zero bytes")
+        << "v1.txt"
+        << "100 MB of zero bytes" << 13 << "элемент № 1 не является целым числом";
     QTest::newRow("key of 100 MB of digits") << "v1.txt"
                                              << "100 MB of digits" << 13 << "элемент № 1 не является целым числом";
     QTest::newRow("key that is a folder") << "v1.txt"
@@ -299,7 +299,8 @@ void TestHostileContent::stopsWithReport()
     QCOMPARE(program.messages.size(), size_t(1));
     const rt::MessageBoxRequest& report = program.messages.front();
     QCOMPARE(report.style, int(rt::vbCritical));
-    QVERIFY2(report.text.startsWith(QStringLiteral("Ошибка выполнения '%1'").arg(errorNumber)), qPrintable(report.text));
+    QVERIFY2(report.text.startsWith(QStringLiteral("Ошибка выполнения '%1'").arg(errorNumber)),
+             qPrintable(report.text));
     QVERIFY2(report.text.contains(detail), qPrintable(report.text));
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(folder.filePath(name))), qPrintable(report.text));
     QVERIFY2(windows.shown.isEmpty(), qPrintable(windows.shown.join(' ')));
@@ -374,8 +375,8 @@ void TestHostileContent::sizeLimit()
     QFETCH(QString, kind);
     QFETCH(QSize, size);
     QFETCH(bool, within);
-    QCOMPARE(qint64(size.width()) * size.height() <= rt::kMaxPicturePixels
-                 && size.width() <= rt::kMaxPictureSide && size.height() <= rt::kMaxPictureSide,
+    QCOMPARE(qint64(size.width()) * size.height() <= rt::kMaxPicturePixels && size.width() <= rt::kMaxPictureSide
+                 && size.height() <= rt::kMaxPictureSide,
              within);
 
     const QString name = QStringLiteral("в1_1.jpg");

@@ -24,9 +24,10 @@ const layout::Window& questionWindow()
         window.name = QStringLiteral("frm_main");
         window.title = QStringLiteral("Ловирана");
         window.clientTwips = QSize(14220, 10830);
-        window.menus = {{"mnu_spravka", QStringLiteral("Справка"), {{"mnu_o_programme", QStringLiteral("О программе")}}}};
-        window.tabOrder = QStringList{"cmb_Next", "cmb_Previos", "Option4", "Option3",
-                                      "Option2",  "Option1",     "cmb_OK",  "cmb_Cancel"};
+        window.menus = {
+            {"mnu_spravka", QStringLiteral("Справка"), {{"mnu_o_programme", QStringLiteral("О программе")}}}};
+        window.tabOrder =
+            QStringList{"cmb_Next", "cmb_Previos", "Option4", "Option3", "Option2", "Option1", "cmb_OK", "cmb_Cancel"};
         window.controls = {
             Control("Frame1", "rt::Frame", QRect(360, 120, 12735, 3255))
                 .caption(QStringLiteral("Вопрос № 1 из 10"))
@@ -40,42 +41,41 @@ const layout::Window& questionWindow()
         const int optionTops[4] = {960, 2400, 3960, 5640};
         const QString letters[4] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
         for (int i = 0; i < 4; ++i) {
-            window.controls.push_back(Control(QStringLiteral("Option%1").arg(i + 1), "rt::OptionButton",
-                                              QRect(360, optionTops[i], 615, 615))
-                                          .in("Frame2")
-                                          .caption(letters[i])
-                                          .font(sans, 18));
+            window.controls.push_back(
+                Control(QStringLiteral("Option%1").arg(i + 1), "rt::OptionButton", QRect(360, optionTops[i], 615, 615))
+                    .in("Frame2")
+                    .caption(letters[i])
+                    .font(sans, 18));
         }
         const int imageTops[4] = {840, 2280, 3840, 5400};
         for (int i = 0; i < 4; ++i) {
-            window.controls.push_back(Control(QStringLiteral("Img_var_%1").arg(i + 1), "rt::ImageBox",
-                                              QRect(1560, imageTops[i], 7455, 975))
-                                          .in("Frame2")
-                                          .sizedByPicture());
+            window.controls.push_back(
+                Control(QStringLiteral("Img_var_%1").arg(i + 1), "rt::ImageBox", QRect(1560, imageTops[i], 7455, 975))
+                    .in("Frame2")
+                    .sizedByPicture());
         }
-        window.controls.insert(
-            window.controls.end(),
-            {
-                Control("cmb_Next", "rt::PictureButton", QRect(13200, 360, 855, 1455))
-                    .caption(QString())
-                    .tip(QStringLiteral("Следующий вопрос"))
-                    .showing(":/assets/arrow_up.bmp"),
-                Control("cmb_Previos", "rt::PictureButton", QRect(13200, 1920, 855, 1455))
-                    .caption(QString())
-                    .tip(QStringLiteral("Предыдущий вопрос"))
-                    .showing(":/assets/arrow_down.bmp"),
-                Control("cmb_OK", "rt::PictureButton", QRect(10080, 3840, 1815, 1575))
-                    .caption(QString())
-                    .tip(QStringLiteral("Принять ответ"))
-                    .showing(":/assets/tick.bmp"),
-                Control("cmb_Cancel", "rt::PictureButton", QRect(12000, 3840, 1815, 1575))
-                    .caption(QString())
-                    .tip(QStringLiteral("Закончить тест"))
-                    .showing(":/assets/cross.bmp"),
-                Control("Image1", "rt::ImageBox", QRect(10080, 5640, 3735, 4905))
-                    .stretched()
-                    .showing(":/assets/axes.bmp"),
-            });
+        window.controls.insert(window.controls.end(),
+                               {
+                                   Control("cmb_Next", "rt::PictureButton", QRect(13200, 360, 855, 1455))
+                                       .caption(QString())
+                                       .tip(QStringLiteral("Следующий вопрос"))
+                                       .showing(":/assets/arrow_up.bmp"),
+                                   Control("cmb_Previos", "rt::PictureButton", QRect(13200, 1920, 855, 1455))
+                                       .caption(QString())
+                                       .tip(QStringLiteral("Предыдущий вопрос"))
+                                       .showing(":/assets/arrow_down.bmp"),
+                                   Control("cmb_OK", "rt::PictureButton", QRect(10080, 3840, 1815, 1575))
+                                       .caption(QString())
+                                       .tip(QStringLiteral("Принять ответ"))
+                                       .showing(":/assets/tick.bmp"),
+                                   Control("cmb_Cancel", "rt::PictureButton", QRect(12000, 3840, 1815, 1575))
+                                       .caption(QString())
+                                       .tip(QStringLiteral("Закончить тест"))
+                                       .showing(":/assets/cross.bmp"),
+                                   Control("Image1", "rt::ImageBox", QRect(10080, 5640, 3735, 4905))
+                                       .stretched()
+                                       .showing(":/assets/axes.bmp"),
+                               });
         return window;
     }();
     return table;
@@ -133,7 +133,10 @@ QRect extent(const QImage& image, QRgb colour)
     return box;
 }
 
-bool is(const QImage& image, int x, int y, QRgb colour) { return (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff); }
+bool is(const QImage& image, int x, int y, QRgb colour)
+{
+    return (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+}
 
 // Whether a pixel of the colour lies within `reach` pixels of x,y.
 bool near(const QImage& image, int x, int y, QRgb colour, int reach = 1)
@@ -269,7 +272,11 @@ void TestQuestionWindow::cross()
     const QRect red = extent(cross, kRed);
     QVERIFY2(qAbs(red.left() - 24) <= 2 && qAbs(red.right() - 110) <= 2 && qAbs(red.top() - 7) <= 2
                  && qAbs(red.bottom() - 96) <= 2,
-             qPrintable(QStringLiteral("red from %1,%2 to %3,%4").arg(red.left()).arg(red.top()).arg(red.right()).arg(red.bottom())));
+             qPrintable(QStringLiteral("red from %1,%2 to %3,%4")
+                            .arg(red.left())
+                            .arg(red.top())
+                            .arg(red.right())
+                            .arg(red.bottom())));
     // The strokes cross in the middle and leave the middle of each side free.
     const QPoint middle = red.center();
     QVERIFY(is(cross, middle.x(), middle.y(), kRed));
@@ -287,7 +294,7 @@ void TestQuestionWindow::cross()
     const QList<Run> upper = rowRuns(cross, kRed, red.top() + 15);
     QCOMPARE(upper.size(), 2);
     QVERIFY(upper[0].first > top[0].first); // the left stroke moves right going down
-    QVERIFY(upper[1].last < top[1].last);   // the right one moves left
+    QVERIFY(upper[1].last < top[1].last); // the right one moves left
 
     // Thickness across a stroke: its run along a row times the cosine of its
     // slant.
@@ -317,7 +324,8 @@ void TestQuestionWindow::tick()
     QVERIFY(qAbs(highest[0].centre() - 100) <= 2);
     // Free of green: left of the point, right of the point, between the arms.
     for (const QPoint& point : {QPoint(36, 90), QPoint(100, 90), QPoint(50, 20)})
-        QVERIFY2(!is(tick, point.x(), point.y(), kPureGreen), qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+        QVERIFY2(!is(tick, point.x(), point.y(), kPureGreen),
+                 qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
 
     // Thickness across each stroke, from a row that crosses it alone.
     struct Stroke {
@@ -365,20 +373,23 @@ void TestQuestionWindow::arrows()
         QCOMPARE(centre, centres.front()); // one axis: each row centred on it
     QCOMPARE(extent(up, kRed).width(), 9);
 
-    QCOMPARE(down.convertToFormat(QImage::Format_RGB32), up.mirrored(false, true).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(down.convertToFormat(QImage::Format_RGB32),
+             up.mirrored(false, true).convertToFormat(QImage::Format_RGB32));
 }
 
 // Each arrow sits in the middle of its button's face.
 void TestQuestionWindow::arrowsCentred()
 {
     StartedTest test;
-    for (QPushButton* button : {static_cast<QPushButton*>(frm_main->cmb_Next), static_cast<QPushButton*>(frm_main->cmb_Previos)}) {
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(frm_main->cmb_Next), static_cast<QPushButton*>(frm_main->cmb_Previos)}) {
         const QImage face = button->grab().toImage();
         const QRect red = extent(face, kRed);
         QVERIFY2(red.size() == QSize(9, 14), qPrintable(button->objectName()));
         const QPointF offset = QRectF(red).center() - QRectF(face.rect()).center();
-        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-                 qPrintable(QStringLiteral("%1 off by %2,%3").arg(button->objectName()).arg(offset.x()).arg(offset.y())));
+        QVERIFY2(
+            qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+            qPrintable(QStringLiteral("%1 off by %2,%3").arg(button->objectName()).arg(offset.x()).arg(offset.y())));
     }
 }
 
@@ -419,7 +430,8 @@ void TestQuestionWindow::axes()
     QVERIFY(yTip < 20);
     QVERIFY(rowRuns(axes, kBlack, yTip).front().length() <= 2);
     const QList<Run> yBase = rowRuns(axes, kBlack, yTip + 8);
-    QVERIFY(std::any_of(yBase.begin(), yBase.end(), [](const Run& run) { return run.first <= 197 && run.last >= 203; }));
+    QVERIFY(
+        std::any_of(yBase.begin(), yBase.end(), [](const Run& run) { return run.first <= 197 && run.last >= 203; }));
     // The letters: X above the horizontal arrowhead, Y right of the vertical.
     QVERIFY(!extent(axes.copy(xTip - 15, 70, 16, 25), kBlack).isEmpty());
     QVERIFY(!extent(axes.copy(205, 0, 20, 25), kBlack).isEmpty());

@@ -8,10 +8,10 @@
 #include "support/started_test.h"
 
 #include "testing/modul1.h"
-#include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_statistika.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/form.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -99,7 +99,7 @@ void TestRuntime::cleanup()
 void TestRuntime::optionButtons_data()
 {
     QTest::addColumn<int>("first");
-    QTest::addColumn<int>("then");      // 1..4: set that one True; -1..-4: set that one False
+    QTest::addColumn<int>("then"); // 1..4: set that one True; -1..-4: set that one False
     QTest::addColumn<QString>("expected"); // "1000" = only the first selected
 
     QTest::newRow("select one") << 0 << 3 << "0010";
@@ -219,7 +219,8 @@ void TestRuntime::arithmetic()
     QFETCH(bool, add);
     QFETCH(int, expected);
     try {
-        const rt::Integer result = add ? rt::add16(rt::Integer(a), rt::Integer(b)) : rt::sub16(rt::Integer(a), rt::Integer(b));
+        const rt::Integer result =
+            add ? rt::add16(rt::Integer(a), rt::Integer(b)) : rt::sub16(rt::Integer(a), rt::Integer(b));
         QCOMPARE(int(result), expected);
     } catch (const rt::RuntimeError& e) {
         QCOMPARE(expected, 99999);

@@ -8,9 +8,9 @@
 #include "support/test_folder.h"
 
 #include "testing/modul1.h"
-#include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/form.h"
 
 #include <QDir>
 #include <QtTest>
@@ -96,11 +96,13 @@ void TestStartupWindows::pictureClicksSelectOptions_data()
     QTest::newRow("answer а") << QStringList{"Img_var_1"} << QList<bool>{true, false, false, false};
     QTest::newRow("answer г") << QStringList{"Img_var_4"} << QList<bool>{false, false, false, true};
     QTest::newRow("б then в") << QStringList{"Img_var_2", "Img_var_3"} << QList<bool>{false, false, true, false};
-    QTest::newRow("same picture twice") << QStringList{"Img_var_2", "Img_var_2"} << QList<bool>{false, true, false, false};
-    QTest::newRow("option button then picture") << QStringList{"Option1", "Img_var_4"} << QList<bool>{false, false, false, true};
+    QTest::newRow("same picture twice") << QStringList{"Img_var_2", "Img_var_2"}
+                                        << QList<bool>{false, true, false, false};
+    QTest::newRow("option button then picture")
+        << QStringList{"Option1", "Img_var_4"} << QList<bool>{false, false, false, true};
     QTest::newRow("the question picture") << QStringList{"Img_Question"} << QList<bool>{false, false, false, false};
-    QTest::newRow("question picture keeps a choice") << QStringList{"Img_var_3", "Img_Question"}
-                                                     << QList<bool>{false, false, true, false};
+    QTest::newRow("question picture keeps a choice")
+        << QStringList{"Img_var_3", "Img_Question"} << QList<bool>{false, false, true, false};
 }
 
 void TestStartupWindows::pictureClicksSelectOptions()

@@ -175,22 +175,22 @@ void TestSysinfoLookup::getKeyValue_data()
     const QByteArray before = "before";
     QTest::newRow("text with its terminating zero") << reg::kRegSz << withZero(tool) << true << tool;
     QTest::newRow("text without terminating zero") << reg::kRegSz << tool << true << tool;
-    QTest::newRow("text of exactly 1024 bytes") << reg::kRegSz << QByteArray(1024, 'a') << true << QByteArray(1024, 'a');
-    QTest::newRow("1024 bytes, the last a zero") << reg::kRegSz << withZero(QByteArray(1023, 'a')) << true
-                                                 << QByteArray(1023, 'a');
+    QTest::newRow("text of exactly 1024 bytes")
+        << reg::kRegSz << QByteArray(1024, 'a') << true << QByteArray(1024, 'a');
+    QTest::newRow("1024 bytes, the last a zero")
+        << reg::kRegSz << withZero(QByteArray(1023, 'a')) << true << QByteArray(1023, 'a');
     QTest::newRow("text of 1025 bytes") << reg::kRegSz << QByteArray(1025, 'a') << false << QByteArray();
-    QTest::newRow("1025 bytes, the last a zero") << reg::kRegSz << withZero(QByteArray(1024, 'a')) << false
-                                                 << QByteArray();
+    QTest::newRow("1025 bytes, the last a zero")
+        << reg::kRegSz << withZero(QByteArray(1024, 'a')) << false << QByteArray();
     QTest::newRow("only the terminating zero") << reg::kRegSz << withZero("") << true << QByteArray();
     QTest::newRow("text with no data") << reg::kRegSz << QByteArray() << true << QByteArray();
-    QTest::newRow("zero inside the text") << reg::kRegSz << QByteArray("ab\0cd\0", 6) << true
-                                          << QByteArray("ab\0cd", 5);
+    QTest::newRow("zero inside the text")
+        << reg::kRegSz << QByteArray("ab\0cd\0", 6) << true << QByteArray("ab\0cd", 5);
     QTest::newRow("number 261") << reg::kRegDword << dword(261) << true << QByteArray("&h000105");
     QTest::newRow("number 0") << reg::kRegDword << dword(0) << true << QByteArray("&h000000");
-    QTest::newRow("number, top byte not 0") << reg::kRegDword << dword(0xFE0A0B0Cu) << true
-                                            << QByteArray("&hFE0A0B0C");
-    QTest::newRow("number, upper-case digits") << reg::kRegDword << dword(0x00ABCDEFu) << true
-                                               << QByteArray("&hABCDEF");
+    QTest::newRow("number, top byte not 0") << reg::kRegDword << dword(0xFE0A0B0Cu) << true << QByteArray("&hFE0A0B0C");
+    QTest::newRow("number, upper-case digits")
+        << reg::kRegDword << dword(0x00ABCDEFu) << true << QByteArray("&hABCDEF");
     QTest::newRow("another type") << reg::kRegExpandSz << withZero("%SystemRoot%\\msinfo32.exe") << true << before;
     QTest::newRow("another type, no data") << reg::kRegBinary << QByteArray() << true << before;
     QTest::newRow("missing value") << kKeyOnly << QByteArray() << false << QByteArray();
@@ -267,7 +267,7 @@ void TestSysinfoLookup::startSysInfo_data()
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<uint>("folderType");
     QTest::addColumn<QByteArray>("folder");
-    QTest::addColumn<QStringList>("files");    // what the file search finds
+    QTest::addColumn<QStringList>("files"); // what the file search finds
     QTest::addColumn<QString>("fault"); // "start", "no start", "search", "registry", "read only" or none
     QTest::addColumn<QStringList>("keysOpened");
     QTest::addColumn<QStringList>("searched");
@@ -287,24 +287,23 @@ void TestSysinfoLookup::startSysInfo_data()
         << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString()
         << QStringList{programKey} << none << QStringList{tool} << false;
     QTest::newRow("first value, keys readable only")
-        << sz << withZero(tool) << kNoKey << QByteArray() << none << QString("read only")
-        << QStringList{programKey} << none << QStringList{tool} << false;
+        << sz << withZero(tool) << kNoKey << QByteArray() << none << QString("read only") << QStringList{programKey}
+        << none << QStringList{tool} << false;
     QTest::newRow("second value, program in its folder")
-        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString()
-        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString() << both
+        << QStringList{inFolder} << QStringList{inFolder} << false;
     QTest::newRow("program key without its value")
-        << kKeyOnly << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString()
-        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+        << kKeyOnly << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString() << both
+        << QStringList{inFolder} << QStringList{inFolder} << false;
     QTest::newRow("second value, program not in its folder")
-        << kNoKey << QByteArray() << sz << withZero(folder) << none << QString()
-        << both << QStringList{inFolder} << none << true;
+        << kNoKey << QByteArray() << sz << withZero(folder) << none << QString() << both << QStringList{inFolder}
+        << none << true;
     QTest::newRow("folder ending in a backslash")
         << kNoKey << QByteArray() << sz << withZero(folder + "\\") << QStringList{QString(folder) + "\\\\MSINFO32.EXE"}
         << QString() << both << QStringList{QString(folder) + "\\\\MSINFO32.EXE"}
         << QStringList{QString(folder) + "\\\\MSINFO32.EXE"} << false;
     QTest::newRow("neither value present")
-        << kNoKey << QByteArray() << kNoKey << QByteArray() << none << QString()
-        << both << none << none << true;
+        << kNoKey << QByteArray() << kNoKey << QByteArray() << none << QString() << both << none << none << true;
     QTest::newRow("first value names no program")
         << sz << withZero("C:\\nothing\\here.exe") << sz << withZero(folder) << QStringList{inFolder}
         << QString("start") << QStringList{programKey} << none << QStringList{"C:\\nothing\\here.exe"} << true;
@@ -312,31 +311,29 @@ void TestSysinfoLookup::startSysInfo_data()
         << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString("no start")
         << QStringList{programKey} << none << none << true;
     QTest::newRow("folder's program fails to start")
-        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("start")
-        << both << QStringList{inFolder} << QStringList{inFolder} << true;
-    QTest::newRow("file search fails")
-        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("search")
-        << both << QStringList{inFolder} << none << true;
+        << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder} << QString("start") << both
+        << QStringList{inFolder} << QStringList{inFolder} << true;
+    QTest::newRow("file search fails") << kNoKey << QByteArray() << sz << withZero(folder) << QStringList{inFolder}
+                                       << QString("search") << both << QStringList{inFolder} << none << true;
     QTest::newRow("registry fault at the first lookup")
-        << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString("registry")
-        << none << none << none << true;
+        << sz << withZero(tool) << sz << withZero(folder) << QStringList{inFolder} << QString("registry") << none
+        << none << none << true;
     // A value that is read but gives no text names no program: the next
     // place is tried, and "\MSINFO32.EXE" is never looked for on its own.
     QTest::newRow("first value empty, second absent")
-        << sz << withZero("") << kNoKey << QByteArray() << QStringList{"\\MSINFO32.EXE"} << QString()
-        << both << none << none << true;
+        << sz << withZero("") << kNoKey << QByteArray() << QStringList{"\\MSINFO32.EXE"} << QString() << both << none
+        << none << true;
     QTest::newRow("first value empty, second names the folder")
-        << sz << withZero("") << sz << withZero(folder) << QStringList{inFolder} << QString()
-        << both << QStringList{inFolder} << QStringList{inFolder} << false;
+        << sz << withZero("") << sz << withZero(folder) << QStringList{inFolder} << QString() << both
+        << QStringList{inFolder} << QStringList{inFolder} << false;
     QTest::newRow("first value of another type")
         << reg::kRegExpandSz << withZero("%SystemRoot%\\msinfo32.exe") << kNoKey << QByteArray()
         << QStringList{"\\MSINFO32.EXE"} << QString() << both << none << none << true;
     QTest::newRow("second value of another type")
         << kNoKey << QByteArray() << reg::kRegExpandSz << withZero("%ProgramFiles%") << QStringList{"\\MSINFO32.EXE"}
         << QString() << both << none << none << true;
-    QTest::newRow("second value empty")
-        << kNoKey << QByteArray() << sz << QByteArray() << QStringList{"\\MSINFO32.EXE"} << QString()
-        << both << none << none << true;
+    QTest::newRow("second value empty") << kNoKey << QByteArray() << sz << QByteArray() << QStringList{"\\MSINFO32.EXE"}
+                                        << QString() << both << none << none << true;
 }
 
 void TestSysinfoLookup::startSysInfo()
@@ -445,9 +442,9 @@ void TestSysinfoLookup::systemProgramStart()
     const QString ran = folder.filePath("ran");
     QVERIFY(QDir(folder.path()).mkdir("with blanks"));
     for (const char* name : {"program", "with blanks/the program", kShellishName}) {
-        folder.writeProgram(QString::fromUtf8(name), "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8()
-                                                      + ".part'\nmv '" + ran.toUtf8() + ".part' '" + ran.toUtf8()
-                                                      + "'\n");
+        folder.writeProgram(QString::fromUtf8(name),
+                            "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > '" + ran.toUtf8() + ".part'\nmv '" + ran.toUtf8()
+                                + ".part' '" + ran.toUtf8() + "'\n");
     }
     folder.writeFile("plain", QByteArray());
     QVERIFY(QDir(folder.path()).mkdir("folder"));

@@ -7,11 +7,11 @@
 
 #include "about/frm_about.h"
 #include "testing/modul1.h"
-#include "windows/rt/controls.h"
-#include "windows/rt/form.h"
 #include "windows/frm_main.h"
 #include "windows/frm_statistika.h"
 #include "windows/frm_vhod.h"
+#include "windows/rt/controls.h"
+#include "windows/rt/form.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -34,19 +34,19 @@ namespace {
 
 // --- Writing files ---------------------------------------------------------
 
-void putU16(QByteArray &out, quint16 v)
+void putU16(QByteArray& out, quint16 v)
 {
     out.append(char(v & 0xff));
     out.append(char((v >> 8) & 0xff));
 }
 
-void putU32(QByteArray &out, quint32 v)
+void putU32(QByteArray& out, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
         out.append(char((v >> (8 * i)) & 0xff));
 }
 
-bool writeFile(const QString &path, const QByteArray &data)
+bool writeFile(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -63,7 +63,7 @@ bool writeFile(const QString &path, const QByteArray &data)
 // An uncompressed 24-bit BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, rows
 // bottom-up, each padded to a multiple of four bytes). 2835 pixels per metre
 // is 72 dots per inch.
-QByteArray bmp24(const QImage &img)
+QByteArray bmp24(const QImage& img)
 {
     const int w = img.width();
     const int h = img.height();
@@ -76,21 +76,21 @@ QByteArray bmp24(const QImage &img)
     // BITMAPFILEHEADER
     out.append("BM", 2);
     putU32(out, offset + pixelBytes); // bfSize
-    putU16(out, 0);                   // bfReserved1
-    putU16(out, 0);                   // bfReserved2
-    putU32(out, offset);              // bfOffBits
+    putU16(out, 0); // bfReserved1
+    putU16(out, 0); // bfReserved2
+    putU32(out, offset); // bfOffBits
     // BITMAPINFOHEADER
-    putU32(out, 40);         // biSize
+    putU32(out, 40); // biSize
     putU32(out, quint32(w)); // biWidth
     putU32(out, quint32(h)); // biHeight (positive: bottom-up)
-    putU16(out, 1);          // biPlanes
-    putU16(out, 24);         // biBitCount
-    putU32(out, 0);          // biCompression = BI_RGB
+    putU16(out, 1); // biPlanes
+    putU16(out, 24); // biBitCount
+    putU32(out, 0); // biCompression = BI_RGB
     putU32(out, pixelBytes); // biSizeImage
-    putU32(out, 2835);       // biXPelsPerMeter
-    putU32(out, 2835);       // biYPelsPerMeter
-    putU32(out, 0);          // biClrUsed
-    putU32(out, 0);          // biClrImportant
+    putU32(out, 2835); // biXPelsPerMeter
+    putU32(out, 2835); // biYPelsPerMeter
+    putU32(out, 0); // biClrUsed
+    putU32(out, 0); // biClrImportant
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const QRgb p = img.pixel(x, y);
@@ -113,19 +113,19 @@ QImage canvas(int w, int h, QRgb fill)
     return img;
 }
 
-void setPx(QImage &img, int x, int y, QRgb c)
+void setPx(QImage& img, int x, int y, QRgb c)
 {
     if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
         img.setPixel(x, y, c);
 }
 
-void hLine(QImage &img, int x0, int x1, int y, QRgb c)
+void hLine(QImage& img, int x0, int x1, int y, QRgb c)
 {
     for (int x = x0; x <= x1; ++x)
         setPx(img, x, y, c);
 }
 
-void vLine(QImage &img, int x, int y0, int y1, QRgb c)
+void vLine(QImage& img, int x, int y0, int y1, QRgb c)
 {
     for (int y = y0; y <= y1; ++y)
         setPx(img, x, y, c);
@@ -134,7 +134,7 @@ void vLine(QImage &img, int x, int y0, int y1, QRgb c)
 // A straight stroke of the given thickness from a to b with flat ends: every
 // pixel whose centre lies within thickness/2 of the segment (measured across
 // it) and between the two ends (measured along it).
-void thickLine(QImage &img, QPointF a, QPointF b, double thickness, QRgb c)
+void thickLine(QImage& img, QPointF a, QPointF b, double thickness, QRgb c)
 {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
@@ -160,10 +160,10 @@ void thickLine(QImage &img, QPointF a, QPointF b, double thickness, QRgb c)
 
 // Fill of a polygon (pixel-centre rule, even-odd), no antialiasing. The
 // vertices are in pixel coordinates; pixel (x, y) has its centre at x, y.
-void fillPolygon(QImage &img, const std::vector<QPointF> &poly, QRgb c)
+void fillPolygon(QImage& img, const std::vector<QPointF>& poly, QRgb c)
 {
     double minY = poly[0].y(), maxY = poly[0].y();
-    for (const QPointF &p : poly) {
+    for (const QPointF& p : poly) {
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
@@ -185,7 +185,7 @@ void fillPolygon(QImage &img, const std::vector<QPointF> &poly, QRgb c)
 }
 
 // A one-pixel line from a to b (Bresenham), both ends included.
-void line1(QImage &img, int x0, int y0, int x1, int y1, QRgb c)
+void line1(QImage& img, int x0, int y0, int x1, int y1, QRgb c)
 {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -206,7 +206,7 @@ void line1(QImage &img, int x0, int y0, int x1, int y1, QRgb c)
     }
 }
 
-void outlinePolygon(QImage &img, const std::vector<QPoint> &poly, QRgb c)
+void outlinePolygon(QImage& img, const std::vector<QPoint>& poly, QRgb c)
 {
     for (size_t i = 0; i < poly.size(); ++i) {
         const QPoint p = poly[i];
@@ -216,10 +216,10 @@ void outlinePolygon(QImage &img, const std::vector<QPoint> &poly, QRgb c)
 }
 
 // A filled and outlined polygon with integer vertices.
-void shape(QImage &img, const std::vector<QPoint> &poly, QRgb fill, QRgb outline)
+void shape(QImage& img, const std::vector<QPoint>& poly, QRgb fill, QRgb outline)
 {
     std::vector<QPointF> f;
-    for (const QPoint &p : poly)
+    for (const QPoint& p : poly)
         f.emplace_back(p);
     fillPolygon(img, f, fill);
     outlinePolygon(img, poly, outline);
@@ -227,7 +227,7 @@ void shape(QImage &img, const std::vector<QPoint> &poly, QRgb fill, QRgb outline
 
 // A glyph given as rows of '#' (set) and '.' (clear), top-left at x, y.
 template <size_t N>
-void glyph(QImage &img, int x, int y, const std::array<const char *, N> &rows, QRgb c)
+void glyph(QImage& img, int x, int y, const std::array<const char*, N>& rows, QRgb c)
 {
     for (size_t r = 0; r < N; ++r)
         for (int i = 0; rows[r][i] != '\0'; ++i)
@@ -252,9 +252,9 @@ const QRgb kDarkGrey = qRgb(113, 111, 100);
 QImage buttonFace()
 {
     QImage img = canvas(kFaceW, kFaceH, kField);
-    const int right = kFaceW - 1;  // 120: the grey right line
+    const int right = kFaceW - 1; // 120: the grey right line
     const int bottom = kFaceH - 1; // 105: the dark grey line
-    const int grey = bottom - 1;   // 104: the grey bottom line
+    const int grey = bottom - 1; // 104: the grey bottom line
     hLine(img, 0, right - 1, 0, kWhite);
     vLine(img, 0, 0, grey - 1, kWhite);
     hLine(img, 1, right - 2, 1, kPale);
@@ -276,9 +276,9 @@ QImage drawCross()
     const int travel = (right - left + 1) - width; // 74 columns over 89 rows
     for (int y = top; y <= bottom; ++y) {
         const int offset = int(std::lround(double(travel) * (y - top) / (bottom - top)));
-        const int a = left + offset;    // stroke from top-left to bottom-right
+        const int a = left + offset; // stroke from top-left to bottom-right
         hLine(img, a, a + width - 1, y, red);
-        const int b = right - offset;   // stroke from top-right to bottom-left
+        const int b = right - offset; // stroke from top-right to bottom-left
         hLine(img, b - width + 1, b, y, red);
     }
     return img;
@@ -300,8 +300,8 @@ QImage drawTick()
             hLine(img, cx - half, cx + half, y, green);
         }
     };
-    band(36, 42, 61, 97);  // short stroke
-    band(100, 5, 61, 97);  // long stroke
+    band(36, 42, 61, 97); // short stroke
+    band(100, 5, 61, 97); // long stroke
     return img;
 }
 
@@ -351,28 +351,14 @@ QImage drawAxes()
         hLine(img, ox - i / 2, ox + i / 2, yTip + i, black);
 
     // Small letters: X above the horizontal arrowhead, Y right of the vertical.
-    const std::array<const char *, 9> letterX = {
-        "#.....#",
-        "#.....#",
-        ".#...#.",
-        "..#.#..",
-        "...#...",
-        "..#.#..",
-        ".#...#.",
-        "#.....#",
-        "#.....#",
+    // clang-format off: the letters as they are drawn, a row a line
+    const std::array<const char*, 9> letterX = {
+        "#.....#", "#.....#", ".#...#.", "..#.#..", "...#...", "..#.#..", ".#...#.", "#.....#", "#.....#",
     };
-    const std::array<const char *, 9> letterY = {
-        "#.....#",
-        "#.....#",
-        ".#...#.",
-        "..#.#..",
-        "...#...",
-        "...#...",
-        "...#...",
-        "...#...",
-        "...#...",
+    const std::array<const char*, 9> letterY = {
+        "#.....#", "#.....#", ".#...#.", "..#.#..", "...#...", "...#...", "...#...", "...#...", "...#...",
     };
+    // clang-format on
     glyph(img, xTip - 8, oy - 16, letterX, black);
     glyph(img, ox + 9, yTip, letterY, black);
 
@@ -425,9 +411,9 @@ QImage drawIconPixels()
     shape(img, {{9, 15}, {15, 11}, {28, 11}, {22, 15}}, darkGrey, black);
 
     // Green block above the box, rising out of its opening.
-    shape(img, {{13, 6}, {20, 6}, {20, 13}, {13, 13}}, green, black);      // front
-    shape(img, {{13, 6}, {16, 3}, {23, 3}, {20, 6}}, green, black);        // top
-    shape(img, {{20, 6}, {23, 3}, {23, 10}, {20, 13}}, darkGreen, black);  // side
+    shape(img, {{13, 6}, {20, 6}, {20, 13}, {13, 13}}, green, black); // front
+    shape(img, {{13, 6}, {16, 3}, {23, 3}, {20, 6}}, green, black); // top
+    shape(img, {{20, 6}, {23, 3}, {23, 10}, {20, 13}}, darkGreen, black); // side
 
     // The box: front face white, right side light grey.
     shape(img, {{9, 15}, {22, 15}, {22, 28}, {9, 28}}, white, black);
@@ -440,9 +426,9 @@ QImage drawIconPixels()
     line1(img, 3, 8, 8, 5, darkYellow);
 
     // Magenta block standing in front of the box, at its lower left.
-    shape(img, {{4, 23}, {7, 20}, {14, 20}, {11, 23}}, magenta, black);       // top
+    shape(img, {{4, 23}, {7, 20}, {14, 20}, {11, 23}}, magenta, black); // top
     shape(img, {{11, 23}, {14, 20}, {14, 27}, {11, 30}}, darkMagenta, black); // side
-    shape(img, {{4, 23}, {11, 23}, {11, 30}, {4, 30}}, magenta, black);       // front
+    shape(img, {{4, 23}, {11, 23}, {11, 30}, {4, 30}}, magenta, black); // front
     return img;
 }
 
@@ -458,7 +444,7 @@ int paletteIndex(QRgb c)
 // BITMAPINFOHEADER (height doubled for the XOR and AND parts), the 16-entry
 // palette, the 4-bit XOR bitmap and the 1-bit AND mask, both bottom-up.
 // Transparent pixels have AND bit 1 and XOR colour 0 (black).
-bool iconBytes(const QImage &img, QByteArray &out)
+bool iconBytes(const QImage& img, QByteArray& out)
 {
     const int w = 32, h = 32;
     const int xorRow = ((w * 4 + 31) / 32) * 4; // 16 bytes
@@ -476,9 +462,9 @@ bool iconBytes(const QImage &img, QByteArray &out)
     out.append(char(w));
     out.append(char(h));
     out.append(char(16)); // colours
-    out.append(char(0));  // reserved
-    putU16(out, 1);       // planes
-    putU16(out, 4);       // bits per pixel
+    out.append(char(0)); // reserved
+    putU16(out, 1); // planes
+    putU16(out, 4); // bits per pixel
     putU32(out, imageBytes);
     putU32(out, 6 + 16); // offset of the image
     // BITMAPINFOHEADER
@@ -511,8 +497,7 @@ bool iconBytes(const QImage &img, QByteArray &out)
                 } else {
                     nib[k] = paletteIndex(c);
                     if (nib[k] < 0) {
-                        std::fprintf(stderr, "make_assets: icon pixel %d,%d not in the palette\n",
-                                     x + k, y);
+                        std::fprintf(stderr, "make_assets: icon pixel %d,%d not in the palette\n", x + k, y);
                         return false;
                     }
                 }
@@ -535,7 +520,7 @@ bool iconBytes(const QImage &img, QByteArray &out)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);

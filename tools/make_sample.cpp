@@ -58,34 +58,35 @@ constexpr int kJpegQuality = 90;
 const QColor kInk(0x1a, 0x1a, 0x2e);
 
 struct Question {
-    QStringList lines;        // lines of the question text (rich markup)
-    QStringList system;       // equations of a system, drawn under a brace
-    QString answers[4];       // answers А, Б, В, Г in display order
-    int right;                // number (1..4) of the right answer
+    QStringList lines; // lines of the question text (rich markup)
+    QStringList system; // equations of a system, drawn under a brace
+    QString answers[4]; // answers А, Б, В, Г in display order
+    int right; // number (1..4) of the right answer
 };
 
 // The test. The right answer of every question was checked by hand and with
 // a computer algebra system; every wrong answer differs from the right one.
-const std::vector<Question> &questions()
+const std::vector<Question>& questions()
 {
+    // clang-format off: two answers a line
     static const std::vector<Question> q = {
         // 7x − 3y − 2x + 5y = 5x + 2y
         {{QStringLiteral(u"1. Приведите подобные слагаемые: $7x − 3y − 2x + 5y$")},
          {},
-         {QStringLiteral(u"$5x − 2y$"), QStringLiteral(u"$9x + 2y$"),
-          QStringLiteral(u"$5x + 2y$"), QStringLiteral(u"$5x − 8y$")},
+         {QStringLiteral(u"$5x − 2y$"), QStringLiteral(u"$9x + 2y$"), QStringLiteral(u"$5x + 2y$"),
+          QStringLiteral(u"$5x − 8y$")},
          3},
         // (2a³)² · a⁴ = 4a⁶ · a⁴ = 4a¹⁰
         {{QStringLiteral(u"2. Упростите выражение: $(2a^3)^2 · a^4$")},
          {},
-         {QStringLiteral(u"$4a^{10}$"), QStringLiteral(u"$2a^{10}$"),
-          QStringLiteral(u"$4a^9$"), QStringLiteral(u"$4a^{24}$")},
+         {QStringLiteral(u"$4a^{10}$"), QStringLiteral(u"$2a^{10}$"), QStringLiteral(u"$4a^9$"),
+          QStringLiteral(u"$4a^{24}$")},
          1},
         // (2x − 1)(x + 4) = 2x² + 8x − x − 4 = 2x² + 7x − 4
         {{QStringLiteral(u"3. Выполните умножение многочленов: $(2x − 1)(x + 4)$")},
          {},
-         {QStringLiteral(u"$2x^2 − 4$"), QStringLiteral(u"$2x^2 + 9x − 4$"),
-          QStringLiteral(u"$2x^2 + 7x + 4$"), QStringLiteral(u"$2x^2 + 7x − 4$")},
+         {QStringLiteral(u"$2x^2 − 4$"), QStringLiteral(u"$2x^2 + 9x − 4$"), QStringLiteral(u"$2x^2 + 7x + 4$"),
+          QStringLiteral(u"$2x^2 + 7x − 4$")},
          4},
         // (2a − 3b)² = 4a² − 12ab + 9b²
         {{QStringLiteral(u"4. Преобразуйте в многочлен: $(2a − 3b)^2$")},
@@ -96,42 +97,41 @@ const std::vector<Question> &questions()
         // 5x − 10 = 3x + 4, 2x = 14, x = 7
         {{QStringLiteral(u"5. Решите уравнение: $5(x − 2) = 3x + 4$")},
          {},
-         {QStringLiteral(u"$x = 7$"), QStringLiteral(u"$x = 3$"),
-          QStringLiteral(u"$x = −7$"), QStringLiteral(u"$x = 1,75$")},
+         {QStringLiteral(u"$x = 7$"), QStringLiteral(u"$x = 3$"), QStringLiteral(u"$x = −7$"),
+          QStringLiteral(u"$x = 1,75$")},
          1},
         // b = y(0) = −2, k = (4 − (−2)) / (3 − 0) = 2
         {{QStringLiteral(u"6. График линейной функции $y = kx + b$ проходит через точки"),
           QStringLiteral(u"$A(0; −2)$ и $B(3; 4)$. Задайте эту функцию формулой.")},
          {},
-         {QStringLiteral(u"$y = −2x − 2$"), QStringLiteral(u"$y = 0,5x − 2$"),
-          QStringLiteral(u"$y = 2x + 4$"), QStringLiteral(u"$y = 2x − 2$")},
+         {QStringLiteral(u"$y = −2x − 2$"), QStringLiteral(u"$y = 0,5x − 2$"), QStringLiteral(u"$y = 2x + 4$"),
+          QStringLiteral(u"$y = 2x − 2$")},
          4},
         // ax − ay + 5x − 5y = a(x − y) + 5(x − y) = (x − y)(a + 5)
         {{QStringLiteral(u"7. Разложите на множители: $ax − ay + 5x − 5y$")},
          {},
-         {QStringLiteral(u"$(x + y)(a − 5)$"), QStringLiteral(u"$(x − y)(a + 5)$"),
-          QStringLiteral(u"$(x − y)(a − 5)$"), QStringLiteral(u"$(a − y)(x + 5)$")},
+         {QStringLiteral(u"$(x + y)(a − 5)$"), QStringLiteral(u"$(x − y)(a + 5)$"), QStringLiteral(u"$(x − y)(a − 5)$"),
+          QStringLiteral(u"$(a − y)(x + 5)$")},
          2},
         // y = 3x − 7, 2x + 9x − 21 = 1, x = 2, y = −1
         {{QStringLiteral(u"8. Решите систему уравнений:")},
          {QStringLiteral(u"$3x − y = 7,$"), QStringLiteral(u"$2x + 3y = 1.$")},
-         {QStringLiteral(u"$(−1; 2)$"), QStringLiteral(u"$(2; 1)$"),
-          QStringLiteral(u"$(2; −1)$"), QStringLiteral(u"$(3; 2)$")},
+         {QStringLiteral(u"$(−1; 2)$"), QStringLiteral(u"$(2; 1)$"), QStringLiteral(u"$(2; −1)$"),
+          QStringLiteral(u"$(3; 2)$")},
          3},
         // x³ − 9x = x(x² − 9) = x(x − 3)(x + 3)
         {{QStringLiteral(u"9. Разложите на множители: $x^3 − 9x$")},
          {},
-         {QStringLiteral(u"$x(x − 3)^2$"), QStringLiteral(u"$x^2(x − 9)$"),
-          QStringLiteral(u"$x(x − 9)(x + 9)$"), QStringLiteral(u"$x(x − 3)(x + 3)$")},
+         {QStringLiteral(u"$x(x − 3)^2$"), QStringLiteral(u"$x^2(x − 9)$"), QStringLiteral(u"$x(x − 9)(x + 9)$"),
+          QStringLiteral(u"$x(x − 3)(x + 3)$")},
          4},
         // (a + 4)² − a(a + 8) = a² + 8a + 16 − a² − 8a = 16 for every a
-        {{QStringLiteral(u"10. Найдите значение выражения $(a + 4)^2 − a(a + 8)$"),
-          QStringLiteral(u"при $a = −3,7.$")},
+        {{QStringLiteral(u"10. Найдите значение выражения $(a + 4)^2 − a(a + 8)$"), QStringLiteral(u"при $a = −3,7.$")},
          {},
-         {QStringLiteral(u"$16$"), QStringLiteral(u"$45,6$"),
-          QStringLiteral(u"$−13,6$"), QStringLiteral(u"$13,69$")},
+         {QStringLiteral(u"$16$"), QStringLiteral(u"$45,6$"), QStringLiteral(u"$−13,6$"), QStringLiteral(u"$13,69$")},
          1},
     };
+    // clang-format on
     return q;
 }
 
@@ -141,11 +141,11 @@ const std::vector<Question> &questions()
 struct Run {
     QString text;
     QFont font;
-    qreal rise = 0;   // upward shift of the baseline, pixels
+    qreal rise = 0; // upward shift of the baseline, pixels
     qreal gapBefore = 0;
 };
 
-QFont makeFont(const QString &family, int pixelSize, bool italic)
+QFont makeFont(const QString& family, int pixelSize, bool italic)
 {
     QFont f(family);
     f.setPixelSize(pixelSize);
@@ -155,15 +155,12 @@ QFont makeFont(const QString &family, int pixelSize, bool italic)
     return f;
 }
 
-bool isLatinLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool isLatinLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // Splits one line of markup into runs of one font each.
 // Formulas are set mathScale times larger than the sans-serif text, as the
 // serif face looks smaller than the sans-serif one at the same size.
-std::vector<Run> layoutRuns(const QString &markup, int textPixelSize, qreal mathScale)
+std::vector<Run> layoutRuns(const QString& markup, int textPixelSize, qreal mathScale)
 {
     const QFont sans = makeFont(QStringLiteral("Liberation Sans"), textPixelSize, false);
     const int pixelSize = qRound(textPixelSize * mathScale);
@@ -171,7 +168,7 @@ std::vector<Run> layoutRuns(const QString &markup, int textPixelSize, qreal math
     const qreal supRise = pixelSize * 0.42;
 
     std::vector<Run> runs;
-    auto append = [&runs, pixelSize](QChar c, const QFont &font, qreal rise) {
+    auto append = [&runs, pixelSize](QChar c, const QFont& font, qreal rise) {
         if (!runs.empty() && runs.back().font == font && runs.back().rise == rise) {
             runs.back().text += c;
             return;
@@ -222,19 +219,19 @@ std::vector<Run> layoutRuns(const QString &markup, int textPixelSize, qreal math
     return runs;
 }
 
-qreal runsWidth(const std::vector<Run> &runs)
+qreal runsWidth(const std::vector<Run>& runs)
 {
     qreal w = 0;
-    for (const Run &r : runs)
+    for (const Run& r : runs)
         w += r.gapBefore + QFontMetricsF(r.font).horizontalAdvance(r.text);
     return w;
 }
 
 // Draws the runs with their common baseline at (x, baseline); returns the width.
-qreal drawRuns(QPainter &p, const std::vector<Run> &runs, qreal x, qreal baseline)
+qreal drawRuns(QPainter& p, const std::vector<Run>& runs, qreal x, qreal baseline)
 {
     const qreal x0 = x;
-    for (const Run &r : runs) {
+    for (const Run& r : runs) {
         x += r.gapBefore;
         p.setFont(r.font);
         p.drawText(QPointF(x, baseline - r.rise), r.text);
@@ -244,11 +241,11 @@ qreal drawRuns(QPainter &p, const std::vector<Run> &runs, qreal x, qreal baselin
 }
 
 // A left curly brace spanning top..bottom, its tip pointing left at x.
-void drawBrace(QPainter &p, qreal x, qreal top, qreal bottom, qreal width)
+void drawBrace(QPainter& p, qreal x, qreal top, qreal bottom, qreal width)
 {
     const qreal mid = (top + bottom) / 2;
-    const qreal xr = x + width;        // the two ends
-    const qreal xm = x + width / 2;    // the vertical strokes
+    const qreal xr = x + width; // the two ends
+    const qreal xm = x + width / 2; // the vertical strokes
     QPainterPath path;
     path.moveTo(xr, top);
     path.quadTo(xm, top, xm, top + width);
@@ -265,29 +262,29 @@ void drawBrace(QPainter &p, qreal x, qreal top, qreal bottom, qreal width)
     p.drawPath(path);
 }
 
-void preparePainter(QPainter &p)
+void preparePainter(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(kInk);
 }
 
-QImage renderQuestion(const Question &q, int number)
+QImage renderQuestion(const Question& q, int number)
 {
     const int px = kQuestionPixelSize;
     const qreal lineStep = px * 1.45;
     const QFontMetricsF sansMetrics(makeFont(QStringLiteral("Liberation Sans"), px, false));
 
     std::vector<std::vector<Run>> lines;
-    for (const QString &l : q.lines)
+    for (const QString& l : q.lines)
         lines.push_back(layoutRuns(l, px, kQuestionMathScale));
     std::vector<std::vector<Run>> system;
-    for (const QString &l : q.system)
+    for (const QString& l : q.system)
         system.push_back(layoutRuns(l, px, kQuestionMathScale));
 
     const qreal braceWidth = px * 0.45;
     const qreal systemIndent = px * 1.6;
-    const qreal systemGap = px * 0.35;  // brace to equations
+    const qreal systemGap = px * 0.35; // brace to equations
 
     // Height: the text lines, then the system's lines.
     qreal height = kPadY + sansMetrics.ascent();
@@ -306,7 +303,7 @@ QImage renderQuestion(const Question &q, int number)
 
     // Centre the block vertically in the picture.
     qreal baseline = (h - (height - 2 * kPadY)) / 2 + sansMetrics.ascent();
-    for (const auto &runs : lines) {
+    for (const auto& runs : lines) {
         const qreal w = runsWidth(runs);
         if (kPadX + w > kQuestionWidth - kPadX)
             qFatal("question %d: line %.0f px wide does not fit", number, w);
@@ -317,7 +314,7 @@ QImage renderQuestion(const Question &q, int number)
     if (!system.empty()) {
         baseline += px * 0.35 - lineStep;
         const qreal top = baseline + lineStep - sansMetrics.ascent() * 0.95;
-        for (const auto &runs : system) {
+        for (const auto& runs : system) {
             baseline += lineStep;
             p.setPen(kInk);
             drawRuns(p, runs, kPadX + systemIndent + braceWidth + systemGap, baseline);
@@ -329,7 +326,7 @@ QImage renderQuestion(const Question &q, int number)
     return img;
 }
 
-QImage renderAnswer(const QString &markup, int number, int answer)
+QImage renderAnswer(const QString& markup, int number, int answer)
 {
     const int px = kAnswerPixelSize;
     const std::vector<Run> runs = layoutRuns(markup, px, 1.0);
@@ -349,7 +346,7 @@ QImage renderAnswer(const QString &markup, int number, int answer)
     return img;
 }
 
-bool saveJpeg(const QImage &img, const QString &path)
+bool saveJpeg(const QImage& img, const QString& path)
 {
     if (!img.save(path, "JPG", kJpegQuality)) {
         std::fprintf(stderr, "make_sample: cannot write %s\n", qPrintable(path));
@@ -360,17 +357,17 @@ bool saveJpeg(const QImage &img, const QString &path)
 
 void checkFonts()
 {
-    for (const char *family : {"Liberation Sans", "Liberation Serif"}) {
+    for (const char* family : {"Liberation Sans", "Liberation Serif"}) {
         const QFontInfo info(makeFont(QString::fromLatin1(family), 20, false));
         if (info.family() != QLatin1String(family))
-            std::fprintf(stderr, "make_sample: warning: font \"%s\" not found, using \"%s\"\n",
-                         family, qPrintable(info.family()));
+            std::fprintf(stderr, "make_sample: warning: font \"%s\" not found, using \"%s\"\n", family,
+                         qPrintable(info.family()));
     }
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // No display is needed: render with the offscreen platform unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -393,14 +390,14 @@ int main(int argc, char *argv[])
     const QString prefix = QString(QChar(0x0432)) + QLatin1Char('1');
     const QChar suffixLetters[4] = {QChar(0x0430), QChar(0x0431), QChar(0x0432), QChar(0x0433)};
 
-    const auto &qs = questions();
+    const auto& qs = questions();
     if (qs.size() != 10)
         qFatal("the test must have ten questions");
 
     QString key;
     bool ok = true;
     for (int n = 1; n <= 10; ++n) {
-        const Question &q = qs[n - 1];
+        const Question& q = qs[n - 1];
         if (q.right < 1 || q.right > 4)
             qFatal("question %d: right answer %d out of range", n, q.right);
         for (int i = 0; i < 4; ++i)
@@ -423,8 +420,7 @@ int main(int argc, char *argv[])
 
     // Answer-key file: Latin v, ten numbers, one a line.
     QFile keyFile(out.filePath(QStringLiteral("v1.txt")));
-    if (!keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || keyFile.write(key.toLatin1()) != key.size()) {
+    if (!keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || keyFile.write(key.toLatin1()) != key.size()) {
         std::fprintf(stderr, "make_sample: cannot write %s\n", qPrintable(keyFile.fileName()));
         ok = false;
     }

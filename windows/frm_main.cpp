@@ -27,8 +27,7 @@ FrmMain::FrmMain()
     Frame1 = rt::placed(new rt::Frame(QStringLiteral("Вопрос"), area), "Frame1", 360, 120, 12735, 3255, font);
     Img_Question = rt::placed(new rt::ImageBox(Frame1), "Img_Question", 120, 480, 12495, 630);
 
-    Frame2 = rt::placed(new rt::Frame(QStringLiteral("Варианты ответов"), area), "Frame2", 360, 3600, 9495, 6975,
-                        font);
+    Frame2 = rt::placed(new rt::Frame(QStringLiteral("Варианты ответов"), area), "Frame2", 360, 3600, 9495, 6975, font);
 
     const int optionTops[4] = {960, 2400, 3960, 5640};
     const int imageTops[4] = {840, 2280, 3840, 5400};
@@ -45,7 +44,8 @@ FrmMain::FrmMain()
 
     cmb_Next = rt::placed(new rt::PictureButton(asset("arrow_up.bmp"), area), "cmb_Next", 13200, 360, 855, 1455);
     cmb_Next->setToolTip(QStringLiteral("Следующий вопрос"));
-    cmb_Previos = rt::placed(new rt::PictureButton(asset("arrow_down.bmp"), area), "cmb_Previos", 13200, 1920, 855, 1455);
+    cmb_Previos =
+        rt::placed(new rt::PictureButton(asset("arrow_down.bmp"), area), "cmb_Previos", 13200, 1920, 855, 1455);
     cmb_Previos->setToolTip(QStringLiteral("Предыдущий вопрос"));
     cmb_OK = rt::placed(new rt::PictureButton(asset("tick.bmp"), area), "cmb_OK", 10080, 3840, 1815, 1575);
     cmb_OK->setToolTip(QStringLiteral("Принять ответ"));

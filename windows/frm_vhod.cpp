@@ -32,8 +32,8 @@ FrmVhod::FrmVhod()
     Frame1 = rt::placed(new rt::Frame(QString(), area), "Frame1", 120, 720, 15615, 7695);
     Frame1->setAutoFillBackground(true);
 
-    Label2 = rt::makeLabel("Label2", QStringLiteral("Тест"), Frame1, 4800, 360, 5055, 1815,
-                           rt::designFont(courier, 99.75));
+    Label2 =
+        rt::makeLabel("Label2", QStringLiteral("Тест"), Frame1, 4800, 360, 5055, 1815, rt::designFont(courier, 99.75));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label3 = rt::makeLabel("Label3", QStringLiteral("по алгебре"), Frame1, 2280, 2400, 9855, 1335,

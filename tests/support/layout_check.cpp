@@ -39,10 +39,7 @@ QString sizeText(const QSize& size) { return QStringLiteral("%1 x %2").arg(size.
 // Collects the differences of one window or control.
 class Faults {
 public:
-    explicit Faults(QString subject)
-        : subject_(std::move(subject))
-    {
-    }
+    explicit Faults(QString subject) : subject_(std::move(subject)) { }
 
     void add(const QString& property, const QString& is, const QString& should)
     {
@@ -180,8 +177,7 @@ void checkFont(Faults& faults, const QWidget* control, const std::optional<Font>
         faults.add(QStringLiteral("font size"), QStringLiteral("%1 px").arg(info.pixelSize()),
                    QStringLiteral("%1 px (%2 points)").arg(pixels).arg(font->points));
     if (actual.weight() != QFont::Normal)
-        faults.add(QStringLiteral("font weight"), QString::number(actual.weight()),
-                   QString::number(QFont::Normal));
+        faults.add(QStringLiteral("font weight"), QString::number(actual.weight()), QString::number(QFont::Normal));
     faults.compareFlag(QStringLiteral("font italic"), actual.italic(), false);
     faults.compareFlag(QStringLiteral("font underline"), actual.underline(), false);
     faults.compareFlag(QStringLiteral("font strikeout"), actual.strikeOut(), false);
@@ -191,12 +187,13 @@ QString alignmentText(const Qt::Alignment& alignment)
 {
     QStringList parts;
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    parts << (horizontal == Qt::AlignLeft      ? QStringLiteral("left")
-              : horizontal == Qt::AlignHCenter ? QStringLiteral("centred")
-              : horizontal == Qt::AlignRight   ? QStringLiteral("right")
-                                               : QStringLiteral("horizontal 0x%1").arg(int(horizontal), 0, 16));
+    parts << (horizontal == Qt::AlignLeft          ? QStringLiteral("left")
+                  : horizontal == Qt::AlignHCenter ? QStringLiteral("centred")
+                  : horizontal == Qt::AlignRight   ? QStringLiteral("right")
+                                                   : QStringLiteral("horizontal 0x%1").arg(int(horizontal), 0, 16));
     const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
-    parts << (vertical == Qt::AlignTop ? QStringLiteral("top") : QStringLiteral("vertical 0x%1").arg(int(vertical), 0, 16));
+    parts << (vertical == Qt::AlignTop ? QStringLiteral("top")
+                                       : QStringLiteral("vertical 0x%1").arg(int(vertical), 0, 16));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -315,8 +312,7 @@ QStringList checkControl(const rt::Form* window, const Window& table, const Cont
 
     if (!control->inherits(row.kind.toLatin1().constData()))
         faults.add(QStringLiteral("kind"), QLatin1String(control->metaObject()->className()), row.kind);
-    const QWidget* container =
-        row.container.isEmpty() ? window->client() : window->findChild<QWidget*>(row.container);
+    const QWidget* container = row.container.isEmpty() ? window->client() : window->findChild<QWidget*>(row.container);
     if (control->parentWidget() != container)
         faults.add(QStringLiteral("container"),
                    control->parentWidget() ? control->parentWidget()->objectName() : QStringLiteral("none"),
@@ -353,8 +349,8 @@ QStringList checkControl(const rt::Form* window, const Window& table, const Cont
     }
 
     if (auto* frame = qobject_cast<const QFrame*>(control)) {
-        const bool sunken = frame->frameShape() != QFrame::NoFrame && frame->frameWidth() > 0
-                            && frame->frameShadow() == QFrame::Sunken;
+        const bool sunken =
+            frame->frameShape() != QFrame::NoFrame && frame->frameWidth() > 0 && frame->frameShadow() == QFrame::Sunken;
         const bool none = frame->frameShape() == QFrame::NoFrame || frame->frameWidth() == 0;
         if (row.border == Border::None && !none)
             faults.add(QStringLiteral("border"), QStringLiteral("%1 px").arg(frame->frameWidth()),
@@ -432,8 +428,7 @@ void checkMenus(Faults& faults, const rt::Form* window, const std::vector<Menu>&
             faults.compareText(label + QStringLiteral(" caption"), action->text(), item.caption);
             if (!action->shortcut().isEmpty())
                 faults.add(label + QStringLiteral(" shortcut"), action->shortcut().toString(), QStringLiteral("none"));
-            faults.compareFlag(label + QStringLiteral(" Checked"), action->isCheckable() && action->isChecked(),
-                               false);
+            faults.compareFlag(label + QStringLiteral(" Checked"), action->isCheckable() && action->isChecked(), false);
             faults.compareFlag(label + QStringLiteral(" Enabled"), action->isEnabled(), true);
             faults.compareFlag(label + QStringLiteral(" Visible"), action->isVisible(), true);
         }
@@ -443,7 +438,7 @@ void checkMenus(Faults& faults, const rt::Form* window, const std::vector<Menu>&
 bool takesFocus(const rt::Form* window, QWidget* widget)
 {
     return widget != window && window->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus)
-           && widget->isEnabled() && widget->isVisibleTo(window);
+        && widget->isEnabled() && widget->isVisibleTo(window);
 }
 
 QString nameOf(const QWidget* widget)

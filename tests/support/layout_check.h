@@ -31,7 +31,7 @@ struct Font {
 struct Line {
     int index;
     QColor color; // BorderColor
-    int width;    // BorderWidth, in pixels
+    int width; // BorderWidth, in pixels
 };
 
 enum class Border { None, Sunken };
@@ -40,28 +40,75 @@ enum class Border { None, Sunken };
 // and width x height; for a line, X1,Y as left,top and X2 - X1 as width.
 // Made as Control(name, kind, twips) and completed with the setters below.
 struct Control {
-    Control(QString name, QString kind, QRect twips)
-        : name(std::move(name))
-        , kind(std::move(kind))
-        , twips(twips)
-    {
-    }
+    Control(QString name, QString kind, QRect twips) : name(std::move(name)), kind(std::move(kind)), twips(twips) { }
     // A line of a Line control array, from X1 to X2 at Y.
     static Control makeLine(const QString& name, int index, int x1, int x2, int y, const QColor& color, int width);
 
-    Control& in(const QString& name) { container = name; return *this; }
-    Control& caption(const QString& shown) { text = shown; return *this; }
-    Control& designCaption(const QString& design) { designText = design; return *this; }
-    Control& tip(const QString& text) { toolTip = text; return *this; }
-    Control& font(const QString& family, double points) { designFont = Font{family, points}; return *this; }
-    Control& back(const QColor& colour) { backColor = colour; return *this; }
-    Control& fore(const QColor& colour) { foreColor = colour; return *this; }
-    Control& centred() { alignment = Qt::AlignHCenter; return *this; }
-    Control& sunken() { border = Border::Sunken; return *this; }
-    Control& onOneLine() { oneLine = true; return *this; }
-    Control& stretched() { stretch = true; return *this; }
-    Control& sizedByPicture() { takesPictureSize = true; return *this; }
-    Control& showing(const QString& resource) { picture = resource; return *this; }
+    Control& in(const QString& name)
+    {
+        container = name;
+        return *this;
+    }
+    Control& caption(const QString& shown)
+    {
+        text = shown;
+        return *this;
+    }
+    Control& designCaption(const QString& design)
+    {
+        designText = design;
+        return *this;
+    }
+    Control& tip(const QString& text)
+    {
+        toolTip = text;
+        return *this;
+    }
+    Control& font(const QString& family, double points)
+    {
+        designFont = Font{family, points};
+        return *this;
+    }
+    Control& back(const QColor& colour)
+    {
+        backColor = colour;
+        return *this;
+    }
+    Control& fore(const QColor& colour)
+    {
+        foreColor = colour;
+        return *this;
+    }
+    Control& centred()
+    {
+        alignment = Qt::AlignHCenter;
+        return *this;
+    }
+    Control& sunken()
+    {
+        border = Border::Sunken;
+        return *this;
+    }
+    Control& onOneLine()
+    {
+        oneLine = true;
+        return *this;
+    }
+    Control& stretched()
+    {
+        stretch = true;
+        return *this;
+    }
+    Control& sizedByPicture()
+    {
+        takesPictureSize = true;
+        return *this;
+    }
+    Control& showing(const QString& resource)
+    {
+        picture = resource;
+        return *this;
+    }
 
     QString name;
     // The control's class, as its meta-object names it ("rt::Label").
@@ -133,8 +180,7 @@ enum class Stage { Shown, Design };
 
 // The control of the given row, its place, size, texts, font, colours and
 // settings.
-QStringList checkControl(const rt::Form* window, const Window& table, const Control& row,
-                         Stage stage = Stage::Shown);
+QStringList checkControl(const rt::Form* window, const Window& table, const Control& row, Stage stage = Stage::Shown);
 
 // Every control of the table, one after another.
 QStringList checkControls(const rt::Form* window, const Window& table, Stage stage = Stage::Shown);

@@ -6,27 +6,21 @@
 
 namespace sysinfo::registry {
 
-void MemoryRegistry::addKey(std::uint32_t root, const std::string& path)
-{
-    keys_[KeyId{root, path}];
-}
+void MemoryRegistry::addKey(std::uint32_t root, const std::string& path) { keys_[KeyId{root, path}]; }
 
-void MemoryRegistry::setValue(std::uint32_t root, const std::string& path,
-                              const std::string& name, std::uint32_t type,
+void MemoryRegistry::setValue(std::uint32_t root, const std::string& path, const std::string& name, std::uint32_t type,
                               std::vector<unsigned char> data)
 {
     keys_[KeyId{root, path}][name] = Value{type, std::move(data)};
 }
 
-void MemoryRegistry::setValue(std::uint32_t root, const std::string& path,
-                              const std::string& name, std::uint32_t type,
+void MemoryRegistry::setValue(std::uint32_t root, const std::string& path, const std::string& name, std::uint32_t type,
                               const std::string& bytes)
 {
     setValue(root, path, name, type, std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 
-OpenResult MemoryRegistry::open(std::uint32_t root, const std::string& path,
-                                std::uint32_t access)
+OpenResult MemoryRegistry::open(std::uint32_t root, const std::string& path, std::uint32_t access)
 {
     requests_.push_back(OpenRequest{root, path, access});
     KeyId id{root, path};
@@ -39,8 +33,8 @@ OpenResult MemoryRegistry::open(std::uint32_t root, const std::string& path,
     return OpenResult{kSuccess, handle};
 }
 
-long MemoryRegistry::query(Handle key, const std::string& valueName, std::uint32_t& type,
-                           unsigned char* data, std::uint32_t& size)
+long MemoryRegistry::query(Handle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+                           std::uint32_t& size)
 {
     auto openKey = open_.find(key);
     if (openKey == open_.end())
@@ -64,9 +58,6 @@ long MemoryRegistry::query(Handle key, const std::string& valueName, std::uint32
     return kSuccess;
 }
 
-void MemoryRegistry::close(Handle key)
-{
-    open_.erase(key);
-}
+void MemoryRegistry::close(Handle key) { open_.erase(key); }
 
 } // namespace sysinfo::registry

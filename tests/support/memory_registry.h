@@ -30,10 +30,10 @@ public:
     // Creates the key when needed.
     void addKey(std::uint32_t root, const std::string& path);
     // Creates the key when needed and sets the value.
-    void setValue(std::uint32_t root, const std::string& path, const std::string& name,
-                  std::uint32_t type, std::vector<unsigned char> data);
-    void setValue(std::uint32_t root, const std::string& path, const std::string& name,
-                  std::uint32_t type, const std::string& bytes);
+    void setValue(std::uint32_t root, const std::string& path, const std::string& name, std::uint32_t type,
+                  std::vector<unsigned char> data);
+    void setValue(std::uint32_t root, const std::string& path, const std::string& name, std::uint32_t type,
+                  const std::string& bytes);
 
     // An open asking for any right outside `rights` is refused with
     // kAccessDenied. All rights are granted until this is called.
@@ -43,8 +43,8 @@ public:
     int openKeyCount() const { return static_cast<int>(open_.size()); }
 
     OpenResult open(std::uint32_t root, const std::string& path, std::uint32_t access) override;
-    long query(Handle key, const std::string& valueName, std::uint32_t& type,
-               unsigned char* data, std::uint32_t& size) override;
+    long query(Handle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+               std::uint32_t& size) override;
     void close(Handle key) override;
 
 private:

@@ -1,8 +1,8 @@
 #include "support/program_harness.h"
 
 #include "testing/modul1.h"
-#include "windows/rt/form.h"
 #include "windows/frm_main.h"
+#include "windows/rt/form.h"
 #include "windows/rt/picture_loader.h"
 
 #include <QApplication>
@@ -10,8 +10,7 @@
 #include <QDir>
 #include <QEvent>
 
-ProgramHarness::ProgramHarness(const QString& folder)
-    : previousDir_(QDir::currentPath())
+ProgramHarness::ProgramHarness(const QString& folder) : previousDir_(QDir::currentPath())
 {
     // A run of its own, with the look and fonts of the real program.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -11,8 +11,7 @@ QString prepared(TestFolder& folder)
 }
 } // namespace
 
-StartedTest::StartedTest(bool pressStart)
-    : program(prepared(folder))
+StartedTest::StartedTest(bool pressStart) : program(prepared(folder))
 {
     program.start();
     if (pressStart)

@@ -45,8 +45,7 @@ void check(bool ok, const std::string& what)
 HKEY createKey(HKEY root, const char* path)
 {
     HKEY key = nullptr;
-    const LONG status = RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                        &key, nullptr);
+    const LONG status = RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     if (status != ERROR_SUCCESS) {
         std::printf("cannot create key %s: %ld\n", path, static_cast<long>(status));
         std::exit(2);
@@ -89,9 +88,9 @@ std::string dwordBytes(DWORD number)
 constexpr char kTestKey[] = "Software\\Lovirana\\SysinfoLookupTest";
 
 struct ReadCase {
-    const char* value;      // value name under kTestKey
-    DWORD type;             // 0: not written
-    std::string stored;     // bytes written
+    const char* value; // value name under kTestKey
+    DWORD type; // 0: not written
+    std::string stored; // bytes written
     bool expectedResult;
     std::string expectedText;
 };
@@ -108,14 +107,12 @@ void readBack()
         {"only zero", REG_SZ, std::string(1, '\0'), true, ""},
         {"no data", REG_SZ, "", true, ""},
         {"1024 bytes", REG_SZ, exactly1024, true, exactly1024},
-        {"1023 bytes and zero", REG_SZ, std::string(1023, 'c') + '\0', true,
-         std::string(1023, 'c')},
+        {"1023 bytes and zero", REG_SZ, std::string(1023, 'c') + '\0', true, std::string(1023, 'c')},
         {"1025 bytes", REG_SZ, tooLong, false, ""},
         {"number 261", REG_DWORD, dwordBytes(261), true, "&h000105"},
         {"number 0", REG_DWORD, dwordBytes(0), true, "&h000000"},
         {"number top byte set", REG_DWORD, dwordBytes(0xFE0A0B0Cu), true, "&hFE0A0B0C"},
-        {"expandable text", REG_EXPAND_SZ, "%SystemRoot%\\msinfo32.exe" + std::string(1, '\0'),
-         true, "left alone"},
+        {"expandable text", REG_EXPAND_SZ, "%SystemRoot%\\msinfo32.exe" + std::string(1, '\0'), true, "left alone"},
         {"missing value", 0, "", false, ""},
     };
 
@@ -128,17 +125,15 @@ void readBack()
 
     for (const ReadCase& c : cases) {
         std::string text = "left alone";
-        const bool result =
-            sysinfo::GetKeyValue(sysinfo::registry::kHkeyCurrentUser, kTestKey, c.value, text);
+        const bool result = sysinfo::GetKeyValue(sysinfo::registry::kHkeyCurrentUser, kTestKey, c.value, text);
         check(result == c.expectedResult && text == c.expectedText,
               std::string(c.value) + ": " + (result ? "true " : "false ") + shown(text));
     }
 
     std::string text = "left alone";
-    const bool result = sysinfo::GetKeyValue(sysinfo::registry::kHkeyCurrentUser,
-                                             "Software\\Lovirana\\NoSuchKey", "PATH", text);
-    check(!result && text.empty(),
-          std::string("missing key: ") + (result ? "true " : "false ") + shown(text));
+    const bool result =
+        sysinfo::GetKeyValue(sysinfo::registry::kHkeyCurrentUser, "Software\\Lovirana\\NoSuchKey", "PATH", text);
+    check(!result && text.empty(), std::string("missing key: ") + (result ? "true " : "false ") + shown(text));
 }
 
 // The launcher against the real registry and file search. The message box
@@ -148,9 +143,7 @@ void launcher()
 {
     std::vector<std::string> started;
     std::vector<std::string> messages;
-    const sysinfo::ProgramStart recordStart = [&](const std::string& pathText) {
-        started.push_back(pathText);
-    };
+    const sysinfo::ProgramStart recordStart = [&](const std::string& pathText) { started.push_back(pathText); };
     const sysinfo::MessageHandler recordMessage = [&](const std::string& text, int style) {
         messages.push_back(text + " / style " + std::to_string(style));
     };
@@ -175,11 +168,10 @@ void launcher()
     setValue(location, sysinfo::kFolderValue, REG_SZ, folder + '\0');
 
     run();
-    check(started.empty() && messages.size() == 1,
-          "folder without the program: the message, nothing started");
+    check(started.empty() && messages.size() == 1, "folder without the program: the message, nothing started");
 
-    HANDLE file = CreateFileA((folder + "\\MSINFO32.EXE").c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA((folder + "\\MSINFO32.EXE").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     CloseHandle(file);
     run();
     check(started.size() == 1 && started[0] == folder + "\\MSINFO32.EXE" && messages.empty(),
@@ -205,8 +197,7 @@ void launcher()
         throw std::runtime_error("cannot start " + pathText);
     });
     run();
-    check(started.size() == 1 && started[0] == named && messages.size() == 1
-              && messages[0] == message,
+    check(started.size() == 1 && started[0] == named && messages.size() == 1 && messages[0] == message,
           "program that cannot be started: the message");
     sysinfo::setProgramStart({});
 

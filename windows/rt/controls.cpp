@@ -32,8 +32,7 @@ QFont designFont(const QString& family, double points)
     return font;
 }
 
-OptionButton::OptionButton(const QString& caption, QWidget* container)
-    : QRadioButton(caption, container)
+OptionButton::OptionButton(const QString& caption, QWidget* container) : QRadioButton(caption, container)
 {
     // Qt's own exclusivity refuses to clear a checked button; ours does not.
     setAutoExclusive(false);
@@ -128,8 +127,7 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-Label::Label(const QString& caption, QWidget* container)
-    : QLabel(caption, container)
+Label::Label(const QString& caption, QWidget* container) : QLabel(caption, container)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,20 +135,18 @@ Label::Label(const QString& caption, QWidget* container)
     setAutoFillBackground(true);
 }
 
-Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
-                 int height)
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width, int height)
 {
     return placed(new Label(caption, container), name, left, top, width, height);
 }
 
-Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
-                 int height, const QFont& font)
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width, int height,
+                 const QFont& font)
 {
     return placed(new Label(caption, container), name, left, top, width, height, font);
 }
 
-PictureButton::PictureButton(const QPixmap& picture, QWidget* container)
-    : QPushButton(container)
+PictureButton::PictureButton(const QPixmap& picture, QWidget* container) : QPushButton(container)
 {
     setIcon(QIcon(picture));
     setIconSize(picture.size());

@@ -53,10 +53,7 @@ private:
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageBox(QWidget* container)
-        : QWidget(container)
-    {
-    }
+    explicit ImageBox(QWidget* container) : QWidget(container) { }
 
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
@@ -88,10 +85,7 @@ private:
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
-    Frame(const QString& caption, QWidget* container)
-        : QGroupBox(caption, container)
-    {
-    }
+    Frame(const QString& caption, QWidget* container) : QGroupBox(caption, container) { }
     QString Caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
 };
@@ -141,7 +135,7 @@ Control* placed(Control* control, const char* name, int left, int top, int width
 // font or the one it inherits.
 Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
                  int height);
-Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width,
-                 int height, const QFont& font);
+Label* makeLabel(const char* name, const QString& caption, QWidget* container, int left, int top, int width, int height,
+                 const QFont& font);
 
 } // namespace rt

@@ -24,10 +24,7 @@ int g_loaded = 0;
 
 } // namespace
 
-Form::Form()
-    : client_(new QWidget(this))
-{
-}
+Form::Form() : client_(new QWidget(this)) { }
 
 QMenuBar* Form::menuBar()
 {

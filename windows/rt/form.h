@@ -30,7 +30,7 @@ public:
     QMenuBar* menuBar();
 
 protected:
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
     // Client-area size and the screen position of its top-left corner, in twips.

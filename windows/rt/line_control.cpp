@@ -9,8 +9,7 @@
 namespace rt {
 
 LineControl::LineControl(QWidget* container, int x1, int x2, int y, const QColor& borderColor, int borderWidth)
-    : QWidget(container)
-    , color_(borderColor)
+    : QWidget(container), color_(borderColor)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const int left = tw(std::min(x1, x2));

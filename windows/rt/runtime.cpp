@@ -32,8 +32,8 @@ int g_exitCode = 0;
 
 void showRealMessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(request.style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    request.title, request.text, QMessageBox::Ok);
+    QMessageBox box(request.style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon, request.title,
+                    request.text, QMessageBox::Ok);
     box.exec();
 }
 

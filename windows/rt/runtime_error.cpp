@@ -6,15 +6,24 @@ namespace {
 QString standardDescription(RuntimeError::Number number)
 {
     switch (number) {
-    case RuntimeError::kOverflow: return QStringLiteral("Переполнение");
-    case RuntimeError::kOutOfMemory: return QStringLiteral("Недостаточно памяти");
-    case RuntimeError::kTypeMismatch: return QStringLiteral("Несоответствие типа");
-    case RuntimeError::kFileNotFound: return QStringLiteral("Файл не найден");
-    case RuntimeError::kInputPastEndOfFile: return QStringLiteral("Чтение за концом файла");
-    case RuntimeError::kPathFileAccess: return QStringLiteral("Ошибка доступа к файлу");
-    case RuntimeError::kInvalidPropertyValue: return QStringLiteral("Недопустимое значение");
-    case RuntimeError::kInvalidPicture: return QStringLiteral("Недопустимый рисунок");
-    case RuntimeError::kInternal: break;
+    case RuntimeError::kOverflow:
+        return QStringLiteral("Переполнение");
+    case RuntimeError::kOutOfMemory:
+        return QStringLiteral("Недостаточно памяти");
+    case RuntimeError::kTypeMismatch:
+        return QStringLiteral("Несоответствие типа");
+    case RuntimeError::kFileNotFound:
+        return QStringLiteral("Файл не найден");
+    case RuntimeError::kInputPastEndOfFile:
+        return QStringLiteral("Чтение за концом файла");
+    case RuntimeError::kPathFileAccess:
+        return QStringLiteral("Ошибка доступа к файлу");
+    case RuntimeError::kInvalidPropertyValue:
+        return QStringLiteral("Недопустимое значение");
+    case RuntimeError::kInvalidPicture:
+        return QStringLiteral("Недопустимый рисунок");
+    case RuntimeError::kInternal:
+        break;
     }
     return QStringLiteral("Внутренняя ошибка");
 }

@@ -39,7 +39,7 @@ public:
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
-    struct Described {};
+    struct Described { };
     RuntimeError(Described, Number number, QString description, QString fileName);
 
     int number_;

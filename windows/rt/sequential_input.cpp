@@ -33,8 +33,7 @@ void readTextStart(QFile& file, const QString& reported)
 }
 } // namespace
 
-SequentialInput::SequentialInput(const QString& fileName)
-    : fileName_(fileName)
+SequentialInput::SequentialInput(const QString& fileName) : fileName_(fileName)
 {
     file_.setFileName(existingFilePath(fileName));
     if (!file_.open(QIODevice::ReadOnly))
