@@ -43,8 +43,6 @@ void startApplication()
     std::atexit(removeFolder);
 }
 
-QString folder() { return g_folder ? g_folder->path() : QString(); }
-
 void writeFile(const QString& name, const std::uint8_t* data, std::size_t size)
 {
     writeFile(name, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));

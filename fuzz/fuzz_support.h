@@ -14,9 +14,6 @@ namespace fuzz {
 // Starts the application once; later calls do nothing.
 void startApplication();
 
-// The temporary folder that is the current directory.
-QString folder();
-
 // Writes `size` bytes to `name` in the current directory, replacing it.
 void writeFile(const QString& name, const std::uint8_t* data, std::size_t size);
 void writeFile(const QString& name, const QByteArray& content);
