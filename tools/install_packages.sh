@@ -10,8 +10,9 @@ set -eu
 # The build and the program: compiler, CMake and make, Qt Widgets, and the
 # fonts that stand in for the windows' design fonts.
 program="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
-# The walk-through in a virtual X display (xwd, in x11-apps, takes its screenshots).
-walk_through="xvfb xauth openbox xdotool wmctrl x11-apps"
+# The walk-through in a virtual X display (xwininfo, in x11-utils, reads the
+# windows' places; xwd, in x11-apps, takes its screenshots).
+walk_through="xvfb xauth openbox xdotool wmctrl x11-utils x11-apps"
 # The registry test of the Windows backend: a cross-compiler and wine.
 wine="g++-mingw-w64-x86-64 wine64"
 # Google Benchmark for bench/bench_show_question.

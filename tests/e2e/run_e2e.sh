@@ -10,6 +10,7 @@ need_tool xauth xauth
 need_tool openbox openbox
 need_tool xdotool xdotool
 need_tool wmctrl wmctrl
+need_tool xwininfo x11-utils
 if [ $# -ge 3 ]; then
     need_tool xwd x11-apps
 fi
